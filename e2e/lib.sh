@@ -1,0 +1,88 @@
+# Shared pieces of the end-to-end tests: a virtual display, a Wine prefix, bounded waits.
+# Sourced by the test scripts; every process started here is stopped by e2e_cleanup.
+set -euo pipefail
+
+E2E_PIDS=()
+
+e2e_log() { echo "[e2e $(date +%H:%M:%S)] $*" >&2; }
+
+e2e_cleanup() {
+  local pid
+  for pid in "${E2E_PIDS[@]:-}"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${E2E_PIDS[@]:-}"; do
+    [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+  done
+  E2E_PIDS=()
+  # The prefix is ours alone: stop whatever is still running in it.
+  if [ -n "${WINEPREFIX:-}" ]; then timeout 20 wineserver -k >/dev/null 2>&1 || true; fi
+}
+
+# Starts Xvfb on a free display number unless E2E_USE_DISPLAY=1 and DISPLAY is set.
+e2e_start_display() {
+  local width=${1:-1280} height=${2:-1024}
+  if [ "${E2E_USE_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then return 0; fi
+  local number
+  for number in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
+    Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+    local pid=$!
+    local tries
+    for tries in $(seq 1 100); do
+      if [ -e "/tmp/.X11-unix/X$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+        E2E_PIDS+=("$pid")
+        export DISPLAY=":$number"
+        e2e_log "Xvfb on $DISPLAY (${width}x${height})"
+        return 0
+      fi
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null || true
+  done
+  e2e_log "could not start Xvfb"
+  return 1
+}
+
+# Points Wine at a prefix of its own (created on first use) and keeps it quiet.
+e2e_wine_prefix() {
+  export WINEPREFIX=$1
+  export WINEARCH=win64
+  export WINEDEBUG=${WINEDEBUG:--all}
+  export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe="
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    e2e_log "creating Wine prefix $WINEPREFIX"
+    timeout 180 wineboot -i >/dev/null 2>&1 || true
+    # No window manager runs on the virtual display: let Wine draw the window frames itself.
+    timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 || true
+    timeout 60 wineserver -w || true
+  fi
+  [ -f "$WINEPREFIX/system.reg" ]
+}
+
+# Starts a Windows program under Wine in the background; its pid is remembered for cleanup.
+e2e_wine_start() {
+  local log=$1
+  shift
+  wine "$@" >"$log" 2>&1 &
+  E2E_PIDS+=("$!")
+  echo "$!"
+}
+
+# Polls a command until it succeeds or the bound (seconds) passes.
+e2e_wait_for() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  return 1
+}
+
+e2e_window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
+
+e2e_screenshot() { import -window root "$1" >/dev/null 2>&1 || true; }
