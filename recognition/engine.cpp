@@ -8,13 +8,13 @@ namespace zephyrin {
 namespace {
 
 // Signature positions the fixed rules read.
-constexpr int32_t kLastPlainButton = 11;  // 0..11: buttons pressed in this order of preference
+constexpr int32_t kLastPlainButton = 11;     // 0..11: screen buttons, pressed in this order of preference
 constexpr int32_t kBoardReady = 12;
-constexpr int32_t kConditionalButton = 13;  // pressed only together with one of the next two
-constexpr int32_t kButton14 = 14;
-constexpr int32_t kSequenceButton = 15;
-constexpr int32_t kCondition16 = 16;
-constexpr int32_t kCondition22 = 22;
+constexpr int32_t kGatedCornerButton = 13;   // pressed only while one of the two indicators below shows
+constexpr int32_t kCornerButton = 14;
+constexpr int32_t kSequenceCornerButton = 15;
+constexpr int32_t kGateIndicatorA = 16;
+constexpr int32_t kGateIndicatorB = 22;
 
 }  // namespace
 
@@ -49,11 +49,12 @@ TargetList Engine::Interpret(ScreenSignature signature) {
   for (int32_t position = 0; position <= kLastPlainButton; ++position) {
     if (IsSeen(signature, position)) return Answer({position});
   }
-  if (IsSeen(signature, kSequenceButton)) return Answer({kSequenceButton});
-  if (IsSeen(signature, kConditionalButton) && (IsSeen(signature, kCondition16) || IsSeen(signature, kCondition22))) {
-    return Answer({kConditionalButton});
+  if (IsSeen(signature, kSequenceCornerButton)) return Answer({kSequenceCornerButton});
+  if (IsSeen(signature, kGatedCornerButton) &&
+      (IsSeen(signature, kGateIndicatorA) || IsSeen(signature, kGateIndicatorB))) {
+    return Answer({kGatedCornerButton});
   }
-  if (IsSeen(signature, kButton14)) return Answer({kButton14});
+  if (IsSeen(signature, kCornerButton)) return Answer({kCornerButton});
   if (!IsSeen(signature, kBoardReady)) return Answer({});
 
   if (aimPoint_.x != -1 && aimPoint_.y != -1 && aimHoldTime_ > 0) return {kAimShot};
