@@ -9,8 +9,8 @@
 namespace zephyrin {
 namespace {
 
-using testing::ColourAt;
-using testing::Gradient;
+using pixel_test::ColourAt;
+using pixel_test::Gradient;
 
 TEST(CaptureSize, RightAndBottomAreInclusive) {
   struct Case {

@@ -8,9 +8,9 @@
 namespace zephyrin {
 namespace {
 
-using testing::ColourAt;
-using testing::Filled;
-using testing::Paint;
+using pixel_test::ColourAt;
+using pixel_test::Filled;
+using pixel_test::Paint;
 
 constexpr Colour kInk = Rgb(108, 201, 18);
 

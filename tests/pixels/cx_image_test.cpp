@@ -10,7 +10,7 @@
 namespace zephyrin {
 namespace {
 
-using testing::Gradient;
+using pixel_test::Gradient;
 
 std::vector<uint8_t> StoredBytes(const CxImage& image) {
   const uint8_t* first = image.PixelRow(0);

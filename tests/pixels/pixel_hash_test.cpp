@@ -62,7 +62,7 @@ TEST(PixelHash, PaletteAndEmptyPicturesAreNotHashed) {
 
 TEST(PixelHash, BitmapHashIsTheHashOfItsImage) {
   for (const uint16_t bits : {uint16_t{24}, uint16_t{32}}) {
-    const Bitmap bitmap = testing::Gradient(5, 3, bits);
+    const Bitmap bitmap = pixel_test::Gradient(5, 3, bits);
     CxImage image;
     ASSERT_TRUE(image.CreateFromBitmap(bitmap));
     EXPECT_EQ(HashBitmap(bitmap), PixelHash(image)) << bits;

@@ -4,17 +4,16 @@
 
 #include "pixels/bitmap_hash.h"
 #include "pixels/bitmap_region.h"
-#include "tests/pixels/fake_ports.h"
+#include "tests/pixels/screen_fakes.h"
 #include "tests/pixels/test_pictures.h"
 
 namespace zephyrin {
 namespace {
 
-using testing::ColourAt;
-using testing::FakeDesktop;
-using testing::FakeResources;
-using testing::Filled;
-using testing::Paint;
+using fakes::FakeDesktop;
+using pixel_test::ColourAt;
+using pixel_test::Filled;
+using pixel_test::Paint;
 
 constexpr WindowHandle kGame = 42;
 constexpr Colour kSky = Rgb(90, 160, 230);
@@ -22,12 +21,12 @@ constexpr Colour kSky = Rgb(90, 160, 230);
 class ScreenCaptureTest : public ::testing::Test {
  protected:
   ScreenCaptureTest() {
-    desktop.screen = testing::Gradient(96, 64, 32);
-    desktop.windows[kGame] = {10, 20, 60, 50};  // 50 x 30
+    desktop.screen = pixel_test::Gradient(96, 64, 32);
+    desktop.Add(kGame, {10, 20, 60, 50});  // 50 x 30
   }
 
-  FakeDesktop desktop;
-  FakeResources resources;
+  pixel_test::ScreenDesktop desktop;
+  pixel_test::ResourceTable resources;
   ScreenCapture capture{desktop, resources};
 };
 
@@ -38,7 +37,7 @@ TEST_F(ScreenCaptureTest, ScreenCapturesAreInclusiveAndInvertedOnesAreNull) {
   };
   for (const Case& c : {Case{{2, 3, 2, 3}, {1, 1}}, Case{{0, 0, 95, 63}, {96, 64}}, Case{{5, 6, 4, 6}, {0, 0}},
                         Case{{5, 6, 5, 5}, {0, 0}}}) {
-    const Bitmap bitmap = capture.CaptureRect(FakeDesktop::kDesktop, c.rect);
+    const Bitmap bitmap = capture.CaptureRect(FakeDesktop::kDesktopWindow, c.rect);
     EXPECT_EQ(BitmapSize(bitmap), c.size);
     if (bitmap) {
       EXPECT_EQ(ColourAt(bitmap, 0, 0), ColourAt(desktop.screen, c.rect.left, c.rect.top));
@@ -56,7 +55,7 @@ TEST_F(ScreenCaptureTest, ScreenCaptureOfAWindowCountsFromItsCorner) {
 TEST_F(ScreenCaptureTest, SnapshotIsOnePixelLargerThanTheWindowAndCropsAreWindowRelative) {
   EXPECT_FALSE(capture.CaptureRect(kGame, {0, 0, 3, 3}));  // no snapshot yet
   desktop.screen = Filled(1000, 700, kSky, 32);
-  desktop.windows[kGame] = {100, 50, 900, 650};
+  desktop.Add(kGame, {100, 50, 900, 650});
   Paint(desktop.screen, 100, 50, Rgb(1, 2, 3));
   Paint(desktop.screen, 900, 650, Rgb(4, 5, 6));
   capture.SnapshotWindow(kGame);
@@ -85,7 +84,7 @@ TEST_F(ScreenCaptureTest, ProbeRegionMatchesTheHashAndGivesTheCentre) {
 
   // The desktop window probes the screen in screen coordinates: the same pixels, moved by the
   // window's corner.
-  EXPECT_EQ(capture.ProbeRegion(FakeDesktop::kDesktop, expected, {20, 40, 23, 41}), (Point{22, 41}));
+  EXPECT_EQ(capture.ProbeRegion(FakeDesktop::kDesktopWindow, expected, {20, 40, 23, 41}), (Point{22, 41}));
 
   // An inverted rectangle hashes as nothing.
   EXPECT_EQ(capture.ProbeRegion(kGame, 0xFFFFFFFF, {5, 5, 4, 5}), (Point{5, 5}));
@@ -105,7 +104,7 @@ TEST_F(ScreenCaptureTest, FindTemplateGivesTheCentreInTheRectanglesCoordinates) 
   // The marker's top-left is (20, 5) in the window, (30, 25) on the screen.
   EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {15, 2, 40, 29}), (Point{23, 16}));
   EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {-5, -5, 49, 29}), (Point{23, 16}));
-  EXPECT_EQ(capture.FindTemplate(FakeDesktop::kDesktop, marker, {25, 20, 60, 60}), (Point{33, 36}));
+  EXPECT_EQ(capture.FindTemplate(FakeDesktop::kDesktopWindow, marker, {25, 20, 60, 60}), (Point{33, 36}));
   EXPECT_FALSE(capture.FindTemplateResource(kGame, 997, {0, 0, 49, 29}));  // no such resource
 
   // The match tolerance is the capture's own, 0 unless raised.
@@ -122,13 +121,13 @@ TEST_F(ScreenCaptureTest, CountColourReadsTheSnapshotOrTheScreen) {
   capture.SnapshotWindow(kGame);
   EXPECT_EQ(capture.CountColour(kGame, Rgb(254, 0, 0), {0, 0, 50, 30}, 0), 4);
   EXPECT_EQ(capture.CountColour(kGame, Rgb(254, 0, 0), {3, 1, 50, 30}, 0), 3);
-  EXPECT_EQ(capture.CountColour(FakeDesktop::kDesktop, Rgb(250, 0, 0), {0, 0, 95, 63}, 4), 4);
-  EXPECT_EQ(capture.CountColour(FakeDesktop::kDesktop, Rgb(250, 0, 0), {0, 0, 95, 63}, 3), 0);
+  EXPECT_EQ(capture.CountColour(FakeDesktop::kDesktopWindow, Rgb(250, 0, 0), {0, 0, 95, 63}, 4), 4);
+  EXPECT_EQ(capture.CountColour(FakeDesktop::kDesktopWindow, Rgb(250, 0, 0), {0, 0, 95, 63}, 3), 0);
 }
 
 TEST_F(ScreenCaptureTest, DiffAgainstAnIdenticalResourceIsBlack) {
-  resources.bitmaps.emplace(169, testing::Gradient(9, 5));
-  const Bitmap board = testing::Gradient(12, 7, 32);  // larger: the result keeps the resource's size
+  resources.bitmaps.emplace(169, pixel_test::Gradient(9, 5));
+  const Bitmap board = pixel_test::Gradient(12, 7, 32);  // larger: the result keeps the resource's size
   const Bitmap difference = capture.DiffAgainstResource(169, CropBitmap(board, {0, 0, 8, 4}), 0, 0, 0);
   ASSERT_TRUE(difference);
   EXPECT_EQ(BitmapSize(difference), (PixelSize{9, 5}));

@@ -7,8 +7,8 @@
 namespace zephyrin {
 namespace {
 
-using testing::Filled;
-using testing::Paint;
+using pixel_test::Filled;
+using pixel_test::Paint;
 
 constexpr Colour kSky = Rgb(90, 160, 230);
 
@@ -25,7 +25,7 @@ Bitmap Marker(uint16_t bits = 24) {
 
 void Stamp(Bitmap& target, const Bitmap& picture, int32_t left, int32_t top) {
   for (int32_t y = 0; y < picture.Height(); ++y) {
-    for (int32_t x = 0; x < picture.Width(); ++x) Paint(target, left + x, top + y, testing::ColourAt(picture, x, y));
+    for (int32_t x = 0; x < picture.Width(); ++x) Paint(target, left + x, top + y, pixel_test::ColourAt(picture, x, y));
   }
 }
 
@@ -60,7 +60,7 @@ TEST(FindTemplate, ToleranceIsPerChannelAndInclusive) {
     Bitmap haystack = Filled(10, 6, kSky, 32);
     Stamp(haystack, marker, 5, 3);
     // Only the last pixel compared is changed, so every earlier one has to match first.
-    uint8_t* pixel = testing::PixelAt(haystack, 7, 4);
+    uint8_t* pixel = pixel_test::PixelAt(haystack, 7, 4);
     pixel[c.channel] = static_cast<uint8_t>(pixel[c.channel] + c.delta);
     EXPECT_EQ(FindTemplateInBitmap(haystack, marker, c.tolerance).has_value(), c.found)
         << "tolerance " << c.tolerance << ", channel " << c.channel << ", delta " << c.delta;

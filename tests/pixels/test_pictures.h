@@ -6,7 +6,7 @@
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 
-namespace zephyrin::testing {
+namespace zephyrin::pixel_test {
 
 inline uint8_t* PixelAt(Bitmap& bitmap, int32_t x, int32_t y) {
   return bitmap.TopRow(y) + static_cast<size_t>(x) * (bitmap.BitsPerPixel() / 8);
@@ -46,4 +46,4 @@ inline Bitmap Filled(int32_t width, int32_t height, Colour colour, uint16_t bits
   return bitmap;
 }
 
-}  // namespace zephyrin::testing
+}  // namespace zephyrin::pixel_test
