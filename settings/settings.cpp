@@ -3,19 +3,32 @@
 namespace zephyrin {
 namespace {
 
-// Sections and keys of the settings file; every key ends in a colon, which is part of its name.
-constexpr std::string_view kSpeed = "SPEED";
-constexpr std::string_view kGeneral = "GENERAL";
-constexpr std::string_view kAutoPlay = "AUTO-PLAY";
-constexpr std::string_view kSound = "SOUND";
-constexpr std::string_view kPlaySpeedKey = "PlaySpeed:";
-constexpr std::string_view kAlwaysHintKey = "AlwaysHint:";
-constexpr std::string_view kMinimizeToTrayKey = "MinimizeToTray:";
-constexpr std::string_view kAlwaysOnTopKey = "AlwaysOnTop:";
-constexpr std::string_view kAlwaysPlayAgainKey = "AlwaysPlayAgain:";
-constexpr std::string_view kPlayTimeKey = "PlayTime:";
-constexpr std::string_view kPlaySoundOnStartKey = "PlaySoundOnStart2:";
-constexpr std::string_view kSoundFileKey = "SoundFile:";
+// The keys of the settings file with their sections; every key ends in a colon, which is part of
+// its name.
+struct Key {
+  std::string_view section;
+  std::string_view name;
+};
+constexpr Key kPlaySpeed{"SPEED", "PlaySpeed:"};
+constexpr Key kAlwaysHint{"GENERAL", "AlwaysHint:"};
+constexpr Key kMinimizeToTray{"GENERAL", "MinimizeToTray:"};
+constexpr Key kAlwaysOnTop{"GENERAL", "AlwaysOnTop:"};
+constexpr Key kAlwaysPlayAgain{"AUTO-PLAY", "AlwaysPlayAgain:"};
+constexpr Key kPlayTime{"AUTO-PLAY", "PlayTime:"};
+constexpr Key kPlaySoundOnStart{"SOUND", "PlaySoundOnStart2:"};
+constexpr Key kSoundFile{"SOUND", "SoundFile:"};
+
+int32_t ReadInt(const CConfig& config, const Key& key, int32_t fallback) {
+  return config.GetInt(key.section, key.name, fallback);
+}
+
+bool ReadFlag(const CConfig& config, const Key& key, bool fallback) {
+  return ReadInt(config, key, fallback ? 1 : 0) != 0;
+}
+
+bool WriteInt(const CConfig& config, const Key& key, int32_t value) {
+  return config.WriteInt(key.section, key.name, value);
+}
 
 }  // namespace
 
@@ -35,17 +48,14 @@ void ApplyPlayTimeRule(Settings& settings) {
 
 void LoadSettings(Settings& settings, const CConfig& config) {
   const Settings defaults = DefaultSettings();
-  const auto flag = [&](std::string_view section, std::string_view key, bool fallback) {
-    return config.GetInt(section, key, fallback ? 1 : 0) != 0;
-  };
-  settings.PlaySpeed = config.GetInt(kSpeed, kPlaySpeedKey, defaults.PlaySpeed);
-  settings.AlwaysHint = flag(kGeneral, kAlwaysHintKey, defaults.AlwaysHint);
-  settings.MinimizeToTray = flag(kGeneral, kMinimizeToTrayKey, defaults.MinimizeToTray);
-  settings.AlwaysOnTop = flag(kGeneral, kAlwaysOnTopKey, defaults.AlwaysOnTop);
-  settings.AlwaysPlayAgain = flag(kAutoPlay, kAlwaysPlayAgainKey, defaults.AlwaysPlayAgain);
-  settings.PlayTime = config.GetInt(kAutoPlay, kPlayTimeKey, defaults.PlayTime);
-  settings.PlaySoundOnStart = flag(kSound, kPlaySoundOnStartKey, defaults.PlaySoundOnStart);
-  settings.SoundFile = config.GetString(kSound, kSoundFileKey, defaults.SoundFile);
+  settings.PlaySpeed = ReadInt(config, kPlaySpeed, defaults.PlaySpeed);
+  settings.AlwaysHint = ReadFlag(config, kAlwaysHint, defaults.AlwaysHint);
+  settings.MinimizeToTray = ReadFlag(config, kMinimizeToTray, defaults.MinimizeToTray);
+  settings.AlwaysOnTop = ReadFlag(config, kAlwaysOnTop, defaults.AlwaysOnTop);
+  settings.AlwaysPlayAgain = ReadFlag(config, kAlwaysPlayAgain, defaults.AlwaysPlayAgain);
+  settings.PlayTime = ReadInt(config, kPlayTime, defaults.PlayTime);
+  settings.PlaySoundOnStart = ReadFlag(config, kPlaySoundOnStart, defaults.PlaySoundOnStart);
+  settings.SoundFile = config.GetString(kSoundFile.section, kSoundFile.name, defaults.SoundFile);
   settings.PlaySpeed = ValidPlaySpeed(settings.PlaySpeed);
   ApplyPlayTimeRule(settings);
 }
@@ -53,14 +63,14 @@ void LoadSettings(Settings& settings, const CConfig& config) {
 void LoadSettings(Settings& settings, std::string_view modulePath) { LoadSettings(settings, CConfig(modulePath)); }
 
 bool SaveSettings(const Settings& settings, const CConfig& config) {
-  bool written = config.WriteInt(kSpeed, kPlaySpeedKey, settings.PlaySpeed);
-  written &= config.WriteInt(kGeneral, kAlwaysHintKey, settings.AlwaysHint ? 1 : 0);
-  written &= config.WriteInt(kGeneral, kMinimizeToTrayKey, settings.MinimizeToTray ? 1 : 0);
-  written &= config.WriteInt(kGeneral, kAlwaysOnTopKey, settings.AlwaysOnTop ? 1 : 0);
-  written &= config.WriteInt(kAutoPlay, kAlwaysPlayAgainKey, settings.AlwaysPlayAgain ? 1 : 0);
-  written &= config.WriteInt(kAutoPlay, kPlayTimeKey, settings.PlayTime);
-  written &= config.WriteInt(kSound, kPlaySoundOnStartKey, settings.PlaySoundOnStart ? 1 : 0);
-  written &= config.WriteString(kSound, kSoundFileKey, settings.SoundFile);
+  bool written = WriteInt(config, kPlaySpeed, settings.PlaySpeed);
+  written &= WriteInt(config, kAlwaysHint, settings.AlwaysHint ? 1 : 0);
+  written &= WriteInt(config, kMinimizeToTray, settings.MinimizeToTray ? 1 : 0);
+  written &= WriteInt(config, kAlwaysOnTop, settings.AlwaysOnTop ? 1 : 0);
+  written &= WriteInt(config, kAlwaysPlayAgain, settings.AlwaysPlayAgain ? 1 : 0);
+  written &= WriteInt(config, kPlayTime, settings.PlayTime);
+  written &= WriteInt(config, kPlaySoundOnStart, settings.PlaySoundOnStart ? 1 : 0);
+  written &= config.WriteString(kSoundFile.section, kSoundFile.name, settings.SoundFile);
   return written;
 }
 
