@@ -11,36 +11,19 @@
 #include "pixels/bitmap_hash.h"
 #include "tests/pixels/screen_fakes.h"
 #include "tests/pixels/test_pictures.h"
-#include "tests/recognition/hash_forcing.h"
+#include "tests/recognition/digit_glyphs.h"
 
 namespace zephyrin {
 namespace {
 
+using hash_test::Blot;
+using hash_test::DigitFont;
 using hash_test::Glyph;
 
 constexpr WindowHandle kGame = 7;
 constexpr Rect kGameRect{20, 10, 520, 460};
 constexpr Point kAnchor{200, 300};
 constexpr Colour kPaper = Rgb(30, 40, 120);  // far from the ink
-constexpr int32_t kGlyphWidth = 4;
-constexpr int32_t kGlyphHeight = 12;
-
-// Digit glyphs whose pictures hash to the table's values (odd digits the second value).
-const std::array<Glyph, 10>& DigitFont() {
-  static const std::array<Glyph, 10> font = [] {
-    std::array<Glyph, 10> glyphs;
-    for (size_t d = 0; d < glyphs.size(); ++d) {
-      glyphs[d] = hash_test::SolveGlyph(kGlyphHashTable[d][d % 2], kGlyphWidth, kGlyphHeight, kDigitInk).value();
-    }
-    return glyphs;
-  }();
-  return font;
-}
-
-// A glyph of the right shape that is no digit.
-Glyph Blot() {
-  return Glyph{kGlyphWidth, kGlyphHeight, std::vector<bool>(kGlyphWidth * kGlyphHeight, true)};
-}
 
 // Something drawn in a digit field: a digit (or the blot, -1) at a column and row of the field.
 struct Mark {
