@@ -8,12 +8,31 @@
 namespace zephyrin {
 namespace {
 
+// Where a layer shows on the screen: its rectangle, clipped, as far as its picture reaches.
+Rect Shown(const SimLayer& layer) {
+  const Rect drawn = {layer.rect.left, layer.rect.top, layer.rect.left + layer.picture->Width(),
+                      layer.rect.top + layer.picture->Height()};
+  return sim_rect::Intersect(drawn, sim_rect::Intersect(layer.rect, layer.clip));
+}
+
+int64_t Area(const Rect& r) {
+  return sim_rect::IsEmpty(r) ? 0 : int64_t{r.right - r.left} * (r.bottom - r.top);
+}
+
+// The parts of `whole` outside `hole` (a rectangle inside it): at most four bands.
+std::vector<Rect> Around(const Rect& whole, const Rect& hole) {
+  std::vector<Rect> parts = {{whole.left, whole.top, whole.right, hole.top},
+                             {whole.left, hole.bottom, whole.right, whole.bottom},
+                             {whole.left, hole.top, hole.left, hole.bottom},
+                             {hole.right, hole.top, whole.right, hole.bottom}};
+  std::erase_if(parts, [](const Rect& r) { return sim_rect::IsEmpty(r); });
+  return parts;
+}
+
 // Copies the part of a layer inside `visible` (screen coordinates) into the capture.
 void Blit(const SimLayer& layer, const Rect& visible, const Rect& area, Bitmap& out) {
   const Bitmap& picture = *layer.picture;
-  const Rect drawn = {layer.rect.left, layer.rect.top, layer.rect.left + picture.Width(),
-                      layer.rect.top + picture.Height()};
-  const Rect r = sim_rect::Intersect(visible, sim_rect::Intersect(drawn, sim_rect::Intersect(layer.rect, layer.clip)));
+  const Rect r = sim_rect::Intersect(visible, Shown(layer));
   if (sim_rect::IsEmpty(r)) return;
   const size_t bytes = static_cast<size_t>(r.right - r.left) * 3;
   for (int32_t y = r.top; y < r.bottom; ++y) {
@@ -66,8 +85,22 @@ Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bot
   for (const Rect& monitor : display.monitors) {
     const Rect visible = sim_rect::Intersect(area, monitor);
     if (sim_rect::IsEmpty(visible)) continue;
-    FillRect(out, sim_rect::Offset(visible, -left, -top), display.background);
-    for (const SimLayer& layer : bottomUp) Blit(layer, visible, area, out);
+    // The largest layer hides everything below it, so the desktop and the lower layers are drawn
+    // only around it: a capture of a window costs about one copy of its picture.
+    size_t largest = bottomUp.size();
+    Rect hole = {visible.left, visible.top, visible.left, visible.top};
+    for (size_t i = 0; i < bottomUp.size(); ++i) {
+      const Rect shown = sim_rect::Intersect(visible, Shown(bottomUp[i]));
+      if (Area(shown) > Area(hole)) {
+        largest = i;
+        hole = shown;
+      }
+    }
+    for (const Rect& part : Around(visible, hole)) {
+      FillRect(out, sim_rect::Offset(part, -left, -top), display.background);
+      for (size_t i = 0; i < largest; ++i) Blit(bottomUp[i], part, area, out);
+    }
+    for (size_t i = largest; i < bottomUp.size(); ++i) Blit(bottomUp[i], visible, area, out);
   }
   switch (display.bitsPerPixel) {
     case 8: return ToPalette(out);

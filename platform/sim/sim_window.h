@@ -12,9 +12,9 @@
 namespace zephyrin {
 
 struct SimWindowSpec {
-  std::string className;
-  std::string title;
-  Rect rect;                        // outer rectangle in screen coordinates, right and bottom exclusive
+  std::string className{};
+  std::string title{};
+  Rect rect{};                      // outer rectangle in screen coordinates, right and bottom exclusive
   WindowHandle parent = kNoWindow;  // set: a child window of `parent`
   WindowHandle owner = kNoWindow;   // set (top-level windows only): owned by `owner`, kept above it
   bool visible = true;
