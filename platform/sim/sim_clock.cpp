@@ -72,9 +72,7 @@ void SimClock::AdvanceTo(SimTime time) {
   SetElapsed(time);
 }
 
-void SimClock::At(SimTime time, std::function<void()> action) {
-  actions_.emplace(time, std::move(action));
-}
+void SimClock::At(SimTime time, std::function<void()> action) { actions_.emplace(time, std::move(action)); }
 
 std::optional<SimTime> SimClock::NextActionTime() const {
   if (actions_.empty()) return std::nullopt;

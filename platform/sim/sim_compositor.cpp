@@ -36,7 +36,8 @@ void Blit(const SimLayer& layer, const Rect& visible, const Rect& area, Bitmap& 
   if (sim_rect::IsEmpty(r)) return;
   const size_t bytes = static_cast<size_t>(r.right - r.left) * 3;
   for (int32_t y = r.top; y < r.bottom; ++y) {
-    const uint8_t* from = picture.TopRow(y - layer.rect.top) + static_cast<size_t>(r.left - layer.rect.left) * 3;
+    const uint8_t* from =
+        picture.TopRow(y - layer.rect.top) + static_cast<size_t>(r.left - layer.rect.left) * 3;
     uint8_t* to = out.TopRow(y - area.top) + static_cast<size_t>(r.left - area.left) * 3;
     std::memcpy(to, from, bytes);
   }
@@ -77,8 +78,8 @@ Bitmap ToDisplayFormat(const Bitmap& rgb) {
 
 }  // namespace
 
-Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bottomUp, int32_t left, int32_t top,
-                     int32_t width, int32_t height) {
+Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bottomUp, int32_t left,
+                     int32_t top, int32_t width, int32_t height) {
   Bitmap out = Bitmap::Create(width, height, 24);
   if (!out) return out;
   const Rect area = {left, top, left + width, top + height};
@@ -103,9 +104,12 @@ Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bot
     for (size_t i = largest; i < bottomUp.size(); ++i) Blit(bottomUp[i], visible, area, out);
   }
   switch (display.bitsPerPixel) {
-    case 8: return ToPalette(out);
-    case 32: return ToDisplayFormat(out);
-    default: return out;
+    case 8:
+      return ToPalette(out);
+    case 32:
+      return ToDisplayFormat(out);
+    default:
+      return out;
   }
 }
 

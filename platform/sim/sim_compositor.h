@@ -20,7 +20,7 @@ struct SimLayer {
 // The screen's pixels of width x height from (left, top): the desktop background on every monitor,
 // the layers drawn over it in order (bottom first), black off every monitor; in the display's format
 // (8-bit with a colour-cube palette, 24 or 32 bits). Null for a non-positive size.
-Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bottomUp, int32_t left, int32_t top,
-                     int32_t width, int32_t height);
+Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bottomUp, int32_t left,
+                     int32_t top, int32_t width, int32_t height);
 
 }  // namespace zephyrin

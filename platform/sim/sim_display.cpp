@@ -41,7 +41,8 @@ ScreenMetrics SimDisplay::Metrics() const {
 }
 
 bool SimDisplay::OnMonitor(Point screen) const {
-  return std::any_of(monitors.begin(), monitors.end(), [&](const Rect& m) { return sim_rect::Contains(m, screen); });
+  return std::any_of(monitors.begin(), monitors.end(),
+                     [&](const Rect& m) { return sim_rect::Contains(m, screen); });
 }
 
 Point SimDisplay::Confine(Point screen) const {

@@ -4,14 +4,22 @@ namespace zephyrin {
 
 SimInput::SimInput(const SimDisplay& display, SimWindows& windows, const SimClock& clock, Point cursor,
                    bool swapped)
-    : display_(display), windows_(windows), clock_(clock), cursor_(display.Confine(cursor)), swapped_(swapped) {}
+    : display_(display),
+      windows_(windows),
+      clock_(clock),
+      cursor_(display.Confine(cursor)),
+      swapped_(swapped) {}
 
 bool SimInput::IsKeyDown(int virtualKey) const {
   switch (virtualKey) {
-    case keys::kLeftButton: return buttons_[0];
-    case keys::kRightButton: return buttons_[1];
-    case 0x04: return buttons_[2];  // the middle button
-    default: return virtualKey >= 0 && virtualKey < 256 && keys_.test(static_cast<size_t>(virtualKey));
+    case keys::kLeftButton:
+      return buttons_[0];
+    case keys::kRightButton:
+      return buttons_[1];
+    case 0x04:
+      return buttons_[2];  // the middle button
+    default:
+      return virtualKey >= 0 && virtualKey < 256 && keys_.test(static_cast<size_t>(virtualKey));
   }
 }
 
@@ -24,14 +32,15 @@ void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
     Point to = {cursor_.x + event.dx, cursor_.y + event.dy};
     if (event.flags & kAbsolute) {
       const ScreenMetrics m = display_.Metrics();
-      to = (event.flags & kVirtualDesk)
-               ? Point{NormalisedToPixel(event.dx, m.virtualLeft, m.virtualWidth),
-                       NormalisedToPixel(event.dy, m.virtualTop, m.virtualHeight)}
-               : Point{NormalisedToPixel(event.dx, 0, m.primaryWidth), NormalisedToPixel(event.dy, 0, m.primaryHeight)};
+      to = (event.flags & kVirtualDesk) ? Point{NormalisedToPixel(event.dx, m.virtualLeft, m.virtualWidth),
+                                                NormalisedToPixel(event.dy, m.virtualTop, m.virtualHeight)}
+                                        : Point{NormalisedToPixel(event.dx, 0, m.primaryWidth),
+                                                NormalisedToPixel(event.dy, 0, m.primaryHeight)};
     }
     MoveCursor(to);
   }
-  static constexpr uint32_t kButtonFlags[3][2] = {{kLeftDown, kLeftUp}, {kRightDown, kRightUp}, {kMiddleDown, kMiddleUp}};
+  static constexpr uint32_t kButtonFlags[3][2] = {
+      {kLeftDown, kLeftUp}, {kRightDown, kRightUp}, {kMiddleDown, kMiddleUp}};
   for (int physical = 0; physical < 3; ++physical) {
     if (event.flags & kButtonFlags[physical][0]) Button(physical, true);
     if (event.flags & kButtonFlags[physical][1]) Button(physical, false);
@@ -83,7 +92,10 @@ void SimInput::Button(int physical, bool down) {
   mouse.hit = windows_.WindowFromPoint(cursor_);
   mouse.screen = cursor_;
   const WindowHandle receiver = Receiver(mouse.hit);
-  if (down && !windows_.IsWindow(capture_)) capture_ = receiver;
+  if (down && !windows_.IsWindow(capture_)) {
+    windows_.ActivateByClick(mouse.hit);
+    capture_ = receiver;
+  }
   if (!buttons_[0] && !buttons_[1] && !buttons_[2]) capture_ = kNoWindow;
   windows_.DeliverMouse(receiver, mouse);
 }

@@ -5,7 +5,8 @@
 // under the cursor (or its nearest parent with a mouse handler) is told, with the button as the
 // window sees it (Left is the primary button, so with swapped buttons a right-button event arrives
 // as Left). While a button is down, every mouse event goes to the window that got the press, as a
-// window that captures the mouse on a press would have it. Key events go to the foreground window.
+// window that captures the mouse on a press would have it. The first press of a click activates the
+// window under the cursor (see SimWindows::ActivateByClick). Key events go to the foreground window.
 //
 // Absolute moves are normalised over the primary monitor, or over the virtual screen with
 // kVirtualDesk, and mapped back with NormalisedToPixel; the cursor stays on the monitors.

@@ -43,8 +43,8 @@ class SimMessages final : public MessageLoop {
     WindowHandle window;
     uint32_t id;
     uint32_t period;
-    SimTime due;       // next expiry
-    bool pending;      // expired, event not yet dispatched
+    SimTime due;        // next expiry
+    bool pending;       // expired, event not yet dispatched
     SimTime expiredAt;  // the expiry that made it pending
   };
   struct Posted {

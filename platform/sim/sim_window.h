@@ -19,8 +19,8 @@ struct SimWindowSpec {
   WindowHandle owner = kNoWindow;   // set (top-level windows only): owned by `owner`, kept above it
   bool visible = true;
   bool minimized = false;
-  bool topmost = false;             // top-level windows only: stays above every non-topmost window
-  bool activate = true;             // a visible, restored top-level window becomes the foreground window
+  bool topmost = false;  // top-level windows only: stays above every non-topmost window
+  bool activate = true;  // a visible, restored top-level window becomes the foreground window
   Colour background = Rgb(255, 255, 255);  // what the window shows where its painter paints nothing
 };
 
@@ -33,7 +33,7 @@ struct SimMouse {
   SimButton button = SimButton::Left;  // Down and Up only
   WindowHandle hit = kNoWindow;        // the deepest window under the cursor
   Point screen;
-  Point local;                         // relative to the receiving window's outer top-left corner
+  Point local;  // relative to the receiving window's outer top-left corner
 };
 
 // What the message pump hands a window: a timer event or a command (a button click, a menu item).

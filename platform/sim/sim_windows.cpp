@@ -103,7 +103,9 @@ WindowHandle SimWindows::Parent(WindowHandle window) const {
 WindowHandle SimWindows::WindowFromPoint(Point screen) const {
   for (const WindowHandle top : topLevel_) {
     const SimWindowSpec& spec = records_.at(top).spec;
-    if (spec.visible && !spec.minimized && sim_rect::Contains(spec.rect, screen)) return DeepestAt(top, screen);
+    if (spec.visible && !spec.minimized && sim_rect::Contains(spec.rect, screen)) {
+      return DeepestAt(top, screen);
+    }
   }
   return kDesktop;
 }
@@ -128,6 +130,14 @@ bool SimWindows::SetForegroundWindow(WindowHandle window) {
   return true;
 }
 
+void SimWindows::ActivateByClick(WindowHandle hit) {
+  if (hit == kDesktop) {
+    foreground_ = kNoWindow;
+  } else {
+    SetForegroundWindow(hit);
+  }
+}
+
 WindowHandle SimWindows::FindTopLevelWindow(const std::string& className, const std::string& title) const {
   for (const WindowHandle top : topLevel_) {
     const SimWindowSpec& spec = records_.at(top).spec;
@@ -147,7 +157,8 @@ WindowHandle SimWindows::Create(const SimWindowSpec& spec) {
     own.topmost = false;
   } else if (own.owner != kNoWindow) {
     if (!Find(own.owner)) return kNoWindow;
-    while (const WindowHandle up = records_.at(own.owner).spec.parent) own.owner = up;  // owners are top-level
+    // Owners are top-level windows.
+    while (const WindowHandle up = records_.at(own.owner).spec.parent) own.owner = up;
   }
   const WindowHandle window = nextHandle_;
   nextHandle_ += 4;
@@ -178,7 +189,9 @@ void SimWindows::Destroy(WindowHandle window) {
     Erase(timed_, gone);
   }
   for (const WindowHandle gone : doomed) records_.erase(gone);
-  if (std::find(doomed.begin(), doomed.end(), foreground_) != doomed.end()) ActivateNextIfForeground(foreground_);
+  if (std::find(doomed.begin(), doomed.end(), foreground_) != doomed.end()) {
+    ActivateNextIfForeground(foreground_);
+  }
   if (destroyObserver_) {
     for (const WindowHandle gone : doomed) destroyObserver_(gone);
   }
@@ -381,7 +394,8 @@ const Bitmap& SimWindows::Picture(const Record& record) const {
     const Rect& r = record.spec.rect;
     record.picture = Bitmap::Create(r.right - r.left, r.bottom - r.top, 24);
     if (record.picture) {
-      FillRect(record.picture, {0, 0, record.picture.Width(), record.picture.Height()}, record.spec.background);
+      FillRect(record.picture, {0, 0, record.picture.Width(), record.picture.Height()},
+               record.spec.background);
       const std::shared_ptr<const Handlers> handlers = record.handlers;
       if (handlers->painter) handlers->painter(record.picture);
     }

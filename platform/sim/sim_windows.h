@@ -43,6 +43,9 @@ class SimWindows final : public Desktop {
   WindowHandle ForegroundWindow() const override { return foreground_; }
   // Activates the window's top-level window and raises it to the top of the Z order.
   bool SetForegroundWindow(WindowHandle window) override;
+  // A press on the window: its top-level window comes to the front; a press on the bare desktop
+  // leaves no foreground window.
+  void ActivateByClick(WindowHandle hit);
   WindowHandle DesktopWindow() const override { return kDesktop; }
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override;
@@ -85,7 +88,9 @@ class SimWindows final : public Desktop {
   void TellTime(SimTime now) const;
 
   // Told each window that is destroyed, after it is gone.
-  void SetDestroyObserver(std::function<void(WindowHandle)> observer) { destroyObserver_ = std::move(observer); }
+  void SetDestroyObserver(std::function<void(WindowHandle)> observer) {
+    destroyObserver_ = std::move(observer);
+  }
 
   static constexpr WindowHandle kDesktop = 0x10;
 

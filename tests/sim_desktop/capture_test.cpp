@@ -41,14 +41,16 @@ TEST(SimCapture, ComposesVisibleWindowsBottomUpOverTheDesktopClippedToTheMonitor
     Colour expected;
   } cases[] = {
       {{-150, 5}, desktop},  // second monitor, nothing there
-      {{-99, 1}, kWhite},    {{-100, 0}, kRed},   {{250, 50}, kRed},   {{210, 290}, kGreen},
-      {{260, 160}, kBlue},   {{420, 200}, desktop},                     // past the parent's edge
-      {{450, 200}, desktop}, {{-50, -5}, 0},      {{-50, 1050}, 0},    // above every monitor; below the left one
-      {{100, 1050}, desktop},
-      {{260, 260}, kGrey},   {{340, 340}, kYellow}, {{599, 999}, kYellow}, {{290, 980}, desktop},
+      {{-99, 1}, kWhite},     {{-100, 0}, kRed},     {{250, 50}, kRed},     {{210, 290}, kGreen},
+      {{260, 160}, kBlue},    {{420, 200}, desktop},                    // past the parent's edge
+      {{450, 200}, desktop},  {{-50, -5}, 0},        {{-50, 1050}, 0},  // above every monitor; below the left
+                                                                        // one
+      {{100, 1050}, desktop}, {{260, 260}, kGrey},   {{340, 340}, kYellow}, {{599, 999}, kYellow},
+      {{290, 980}, desktop},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ColourAt(shot, {c.screen.x + 200, c.screen.y + 10}), c.expected) << c.screen.x << "," << c.screen.y;
+    EXPECT_EQ(ColourAt(shot, {c.screen.x + 200, c.screen.y + 10}), c.expected)
+        << c.screen.x << "," << c.screen.y;
   }
 }
 

@@ -99,7 +99,7 @@ TEST(SimClock, TheUsersHandBreaksAHoldHalfway) {
   EXPECT_TRUE(aborted);
   EXPECT_EQ(sim.clock.TickCount() - start, 700u);
   EXPECT_EQ(gameSaw, (std::vector<SimMouse::Action>{SimMouse::Action::Down, SimMouse::Action::Move,
-                                                     SimMouse::Action::Up}));
+                                                    SimMouse::Action::Up}));
 
   sim.hand.PressAt(sim.clock.Elapsed() + 3);
   sim.clock.Sleep(2);

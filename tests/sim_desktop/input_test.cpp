@@ -34,7 +34,8 @@ TEST(SimInput, AbsoluteMovesLandOnThePixelTheDriverAimedAt) {
   }
   for (int32_t i = 0; i < 3200; ++i) {
     const Point p = {i - 1280, i % 1024};
-    sim.input.SendMouse({DriverNormalised(p.x + 1280, 3200), DriverNormalised(p.y, 1080), kMove | kAbsolute | kVirtualDesk});
+    sim.input.SendMouse(
+        {DriverNormalised(p.x + 1280, 3200), DriverNormalised(p.y, 1080), kMove | kAbsolute | kVirtualDesk});
     ASSERT_EQ(sim.input.CursorPos(), p);
   }
   sim.input.SendMouse({32784, 32797, kMove | kAbsolute});
@@ -51,7 +52,7 @@ TEST(SimInput, TheCursorStaysOnTheMonitors) {
     Point to;
     Point expected;
   } cases[] = {
-      {{-50, 500}, {0, 500}},       {{5000, -20}, {3199, 200}},  {{1950, 100}, {1919, 100}},
+      {{-50, 500}, {0, 500}},       {{5000, -20}, {3199, 200}}, {{1950, 100}, {1919, 100}},
       {{2000, 1200}, {2000, 1200}}, {{100, 1150}, {100, 1079}},
   };
   for (const auto& c : cases) {
@@ -62,8 +63,8 @@ TEST(SimInput, TheCursorStaysOnTheMonitors) {
   sim.input.SendMouse({-30, 5, kMove});  // relative
   EXPECT_EQ(sim.input.CursorPos(), (Point{70, 105}));
   const ScreenMetrics m = sim.input.Metrics();
-  EXPECT_EQ((std::vector<int32_t>{m.primaryWidth, m.primaryHeight, m.virtualLeft, m.virtualTop, m.virtualWidth,
-                                  m.virtualHeight, m.dpiX}),
+  EXPECT_EQ((std::vector<int32_t>{m.primaryWidth, m.primaryHeight, m.virtualLeft, m.virtualTop,
+                                  m.virtualWidth, m.virtualHeight, m.dpiX}),
             (std::vector<int32_t>{1920, 1080, 0, 0, 3200, 1224, 96}));
 }
 
@@ -103,11 +104,18 @@ TEST(SimInput, ButtonsGoToTheWindowUnderTheCursorAndShowInTheAsyncState) {
   input.SendMouse({0, 0, kLeftUp});
   EXPECT_FALSE(input.IsKeyDown(keys::kLeftButton));
   input.SetCursorPos({700, 200});
+  f.sim.windows.SetForegroundWindow(f.game);
   input.SendMouse({0, 0, kRightDown | kRightUp});
+  EXPECT_EQ(f.sim.windows.ForegroundWindow(), f.other);  // a click activates and raises
+  EXPECT_EQ(f.sim.windows.TopLevelWindows().front(), f.other);
   input.SendMouse({0, 0, kMiddleDown});
   EXPECT_TRUE(input.IsKeyDown(0x04));
+  input.SendMouse({0, 0, kMiddleUp});
+  input.SetCursorPos({1500, 900});
+  input.SendMouse({0, 0, kLeftDown | kLeftUp});  // on the bare desktop: nothing hears it
+  EXPECT_EQ(f.sim.windows.ForegroundWindow(), kNoWindow);
 
-  ASSERT_EQ(f.seen.size(), 5u);
+  ASSERT_EQ(f.seen.size(), 6u);
   const SimMouse& press = f.seen[0].mouse;
   EXPECT_EQ(f.seen[0].window, f.game);  // the panel has no mouse handler; its parent gets it
   EXPECT_EQ(press.hit, f.panel);
@@ -126,14 +134,16 @@ TEST(SimInput, APressedButtonKeepsTheMouseWithTheWindowThatGotThePress) {
   MouseFixture f;
   std::vector<Point> moves;
   f.sim.windows.OnMouse(f.game, [&](const SimMouse& m) {
-    if (m.action == SimMouse::Action::Move) moves.push_back(m.local);
-    else f.seen.push_back({f.game, m});
+    if (m.action == SimMouse::Action::Move)
+      moves.push_back(m.local);
+    else
+      f.seen.push_back({f.game, m});
   });
   f.sim.input.SetCursorPos({200, 200});
   f.sim.hand.Press();
   f.sim.hand.Move({700, 200});  // over the other window
   f.sim.hand.Release();
-  f.sim.hand.Press();           // a new press starts over
+  f.sim.hand.Press();  // a new press starts over
   ASSERT_EQ(f.seen.size(), 3u);
   EXPECT_EQ(f.seen[1].window, f.game);
   EXPECT_EQ(f.seen[1].mouse.hit, f.other);
@@ -171,8 +181,8 @@ TEST(SimInput, KeysGoToTheForegroundWindowAndIntoTheLog) {
   sim.windows.OnKey(browser, [&](const KeyEvent& k) { browserKeys.push_back(k); });
   sim.windows.OnKey(mine, [](const KeyEvent&) { ADD_FAILURE() << "not the foreground window"; });
 
-  const std::vector<KeyEvent> chord = {{keys::kControl, 0}, {keys::kZero, 0}, {keys::kZero, keys::kKeyUp},
-                                       {keys::kControl, keys::kKeyUp}};
+  const std::vector<KeyEvent> chord = {
+      {keys::kControl, 0}, {keys::kZero, 0}, {keys::kZero, keys::kKeyUp}, {keys::kControl, keys::kKeyUp}};
   for (const KeyEvent& k : chord) {
     sim.input.SendKey(k);
     if (k.virtualKey == keys::kZero && k.flags == 0) {

@@ -15,7 +15,8 @@ struct FourWindows {
   std::map<char, WindowHandle> handle;
   FourWindows() {
     for (const char name : std::string("ABCD")) {
-      handle[name] = sim.windows.Create({.className = "Plain", .title = std::string(1, name), .rect = {0, 0, 500, 500}});
+      handle[name] =
+          sim.windows.Create({.className = "Plain", .title = std::string(1, name), .rect = {0, 0, 500, 500}});
     }
   }
   std::string Order() const {
@@ -38,13 +39,31 @@ TEST(SimWindowTree, ZOrderChanges) {
       {"insert behind", [](auto& w, auto& h) { w.InsertBehind(h['D'], h['B']); }, "CBDA"},
       {"insert behind itself", [](auto& w, auto& h) { w.InsertBehind(h['C'], h['C']); }, "DCBA"},
       {"foreground raises", [](auto& w, auto& h) { w.SetForegroundWindow(h['B']); }, "BDCA"},
-      {"topmost stays above", [](auto& w, auto& h) { w.SetTopmost(h['A'], true); w.Raise(h['C']); }, "ACDB"},
-      {"behind a topmost window", [](auto& w, auto& h) { w.SetTopmost(h['A'], true); w.InsertBehind(h['B'], h['A']); },
+      {"topmost stays above",
+       [](auto& w, auto& h) {
+         w.SetTopmost(h['A'], true);
+         w.Raise(h['C']);
+       },
+       "ACDB"},
+      {"behind a topmost window",
+       [](auto& w, auto& h) {
+         w.SetTopmost(h['A'], true);
+         w.InsertBehind(h['B'], h['A']);
+       },
        "ABDC"},
-      {"lowered topmost loses the flag", [](auto& w, auto& h) { w.SetTopmost(h['D'], true); w.Lower(h['D']); w.Raise(h['B']); },
+      {"lowered topmost loses the flag",
+       [](auto& w, auto& h) {
+         w.SetTopmost(h['D'], true);
+         w.Lower(h['D']);
+         w.Raise(h['B']);
+       },
        "BCAD"},
       {"hidden and minimised are listed",
-       [](auto& w, auto& h) { w.SetVisible(h['D'], false); w.SetMinimized(h['C'], true); }, "DCBA"},
+       [](auto& w, auto& h) {
+         w.SetVisible(h['D'], false);
+         w.SetMinimized(h['C'], true);
+       },
+       "DCBA"},
       {"destroyed leave", [](auto& w, auto& h) { w.Destroy(h['C']); }, "DBA"},
   };
   for (const Case& c : cases) {
@@ -125,7 +144,8 @@ TEST(SimWindowTree, DestroyedHandlesStayInvalidAndAreNeverReused) {
 TEST(SimWindowTree, FindTopLevelWindowMatchesClassAndTitleExactly) {
   SimDesktop sim;
   SimWindows& w = sim.windows;
-  const WindowHandle report = w.Create({.className = "libBRDlg", .title = "Send Bug Report", .visible = false});
+  const WindowHandle report =
+      w.Create({.className = "libBRDlg", .title = "Send Bug Report", .visible = false});
   w.Create({.className = "libBRDlg", .title = "Send Bug Report (2)"});
   w.Create({.className = "libBRDlg", .title = "Send Bug Report", .parent = report});
   EXPECT_EQ(w.FindTopLevelWindow("libBRDlg", "Send Bug Report"), report);  // hidden windows count
@@ -172,9 +192,17 @@ TEST(SimWindowTree, WindowFromPoint) {
     Point at;
     WindowHandle expected;
   } cases[] = {
-      {{50, 50}, back},      {{100, 100}, front},   {{399, 399}, spill}, {{400, 400}, back},
-      {{155, 155}, panel},   {{160, 160}, button},  {{310, 310}, front}, {{420, 420}, back},
-      {{600, 200}, back},    {{600, 400}, back},    {{900, 900}, w.DesktopWindow()},
+      {{50, 50}, back},
+      {{100, 100}, front},
+      {{399, 399}, spill},
+      {{400, 400}, back},
+      {{155, 155}, panel},
+      {{160, 160}, button},
+      {{310, 310}, front},
+      {{420, 420}, back},
+      {{600, 200}, back},
+      {{600, 400}, back},
+      {{900, 900}, w.DesktopWindow()},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(w.Title(w.WindowFromPoint(c.at)), w.Title(c.expected)) << c.at.x << "," << c.at.y;
