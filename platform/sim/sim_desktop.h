@@ -6,7 +6,7 @@
 //                                                 .rect = {100, 100, 1100, 900}});
 //   sim.windows.SetPainter(game, [](Bitmap& canvas) { ... });
 //   sim.windows.OnMouse(game, [](const SimMouse& m) { ... });
-//   Controller controller(sim.Ports());                 // the code under test
+//   RunTheCodeUnderTest(sim.Ports());                 // it sees only the ports
 //   sim.RunFor(24 * kSimHour);
 //
 // The parts are public so that tests reach what they arrange and observe directly:
@@ -20,7 +20,6 @@
 // Everything runs on the calling thread; only the shell and the clock's readers may be used from others.
 #include <functional>
 
-#include "platform/clock.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_clock.h"
 #include "platform/sim/sim_display.h"

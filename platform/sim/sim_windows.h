@@ -43,9 +43,6 @@ class SimWindows final : public Desktop {
   WindowHandle ForegroundWindow() const override { return foreground_; }
   // Activates the window's top-level window and raises it to the top of the Z order.
   bool SetForegroundWindow(WindowHandle window) override;
-  // A press on the window: its top-level window comes to the front; a press on the bare desktop
-  // leaves no foreground window.
-  void ActivateByClick(WindowHandle hit);
   WindowHandle DesktopWindow() const override { return kDesktop; }
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override;
@@ -61,6 +58,7 @@ class SimWindows final : public Desktop {
   void SetVisible(WindowHandle window, bool visible);
   void SetMinimized(WindowHandle window, bool minimized);
   void SetTopmost(WindowHandle window, bool topmost);  // also brings it to the top of its group
+  // To the top of its siblings (below any topmost window), with the windows it owns above it.
   void Raise(WindowHandle window);
   // To the bottom of its siblings; a topmost window loses the flag.
   void Lower(WindowHandle window);
@@ -85,6 +83,9 @@ class SimWindows final : public Desktop {
   // Fills in the point relative to the receiver and hands the event over.
   void DeliverMouse(WindowHandle receiver, SimMouse mouse) const;
   void DeliverKey(WindowHandle window, const KeyEvent& key) const;
+  // A press on the window: its top-level window comes to the front; a press on the bare desktop
+  // leaves no foreground window.
+  void ActivateByClick(WindowHandle hit);
   void TellTime(SimTime now) const;
 
   // Told each window that is destroyed, after it is gone.
