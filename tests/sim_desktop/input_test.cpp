@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "pixels/mouse_driver.h"
+#include "pixels/random.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace zephyrin {
@@ -42,6 +44,20 @@ TEST(SimInput, AbsoluteMovesLandOnThePixelTheDriverAimedAt) {
   EXPECT_EQ(sim.input.CursorPos(), (Point{960, 540}));
   sim.input.SendMouse({65535, 65535, kMove | kAbsolute});
   EXPECT_EQ(sim.input.CursorPos(), (Point{1919, 1079}));
+}
+
+TEST(SimInput, TheMouseDriverReachesEveryPixelOfThePrimaryMonitor) {
+  SimDesktop sim;
+  Random random;
+  const Platform ports = sim.Ports();
+  MouseDriver driver(ports.desktop, ports.input, ports.clock, ports.messages, random);
+  for (int32_t y = 0; y < 1080; ++y) {
+    for (int32_t x = 0; x < 1920; ++x) {
+      driver.MoveCursorTo({x, y});
+      ASSERT_EQ(sim.input.CursorPos(), (Point{x, y}));
+    }
+    sim.input.ClearLog();
+  }
 }
 
 TEST(SimInput, TheCursorStaysOnTheMonitors) {
