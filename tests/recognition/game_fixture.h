@@ -13,6 +13,7 @@
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "platform/sim/sim_desktop.h"
+#include "platform/sim/sim_paint.h"
 #include "recognition/game_screen.h"
 #include "recognition/marker_search.h"
 
@@ -23,16 +24,9 @@ inline constexpr Colour kOrange = Rgb(255, 150, 0);
 inline constexpr Colour kYellow = Rgb(250, 214, 64);
 inline constexpr Colour kCaption = Rgb(33, 33, 33);
 
+// Fills an inclusive rectangle, clipped to the picture.
 inline void FillArea(Bitmap& picture, const Rect& inclusive, Colour colour) {
-  for (int32_t y = inclusive.top; y <= inclusive.bottom; ++y) {
-    for (int32_t x = inclusive.left; x <= inclusive.right; ++x) {
-      if (x < 0 || y < 0 || x >= picture.Width() || y >= picture.Height()) continue;
-      uint8_t* pixel = picture.TopRow(y) + 3 * x;
-      pixel[0] = BlueOf(colour);
-      pixel[1] = GreenOf(colour);
-      pixel[2] = RedOf(colour);
-    }
-  }
+  FillRect(picture, {inclusive.left, inclusive.top, inclusive.right + 1, inclusive.bottom + 1}, colour);
 }
 
 inline Bitmap Solid(int32_t width, int32_t height, Colour colour) {
