@@ -50,8 +50,9 @@ LookColours ColoursFor(Look look) {
 }
 
 Bitmap DrawFace(const char* caption, Look look, ButtonSlot slot) {
-  const Bitmap skin = DrawSkin();
-  Bitmap face = Crop(skin, slot.x, slot.y, kButtonFaceWidth, kButtonFaceHeight);
+  Bitmap face = Bitmap::Create(kButtonFaceWidth, kButtonFaceHeight, 24);
+  Canvas skin(face, {slot.x, slot.y});
+  PaintSkin(skin);
   Canvas canvas(face);
   const LookColours c = ColoursFor(look);
   constexpr double w = kButtonFaceWidth, h = kButtonFaceHeight, r = 4;

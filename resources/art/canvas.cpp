@@ -23,7 +23,7 @@ Paint RadialGradient(PointF centre, double radius, Colour centreColour, Colour e
   };
 }
 
-Canvas::Canvas(Bitmap& bitmap) : bitmap_(bitmap) {
+Canvas::Canvas(Bitmap& bitmap, Point origin) : bitmap_(bitmap), origin_(origin) {
   if (!bitmap || (bitmap.BitsPerPixel() != 24 && bitmap.BitsPerPixel() != 32)) return;
   width_ = bitmap.Width();
   height_ = bitmap.Height();
@@ -52,11 +52,17 @@ uint8_t OpacityOf(const Bitmap& bitmap, int x, int y) {
   return bitmap.BitsPerPixel() == 32 ? p[3] : 255;
 }
 
-uint8_t* Canvas::At(int x, int y) { return bitmap_.TopRow(y) + static_cast<size_t>(x) * bytesPerPixel_; }
+uint8_t* Canvas::At(int x, int y) {
+  return bitmap_.TopRow(y - origin_.y) + static_cast<size_t>(x - origin_.x) * bytesPerPixel_;
+}
 
-Colour Canvas::Pixel(int x, int y) const { return PixelOf(bitmap_, x, y); }
+Colour Canvas::Pixel(int x, int y) const {
+  return Contains(x, y) ? PixelOf(bitmap_, x - origin_.x, y - origin_.y) : 0;
+}
 
-uint8_t Canvas::Opacity(int x, int y) const { return OpacityOf(bitmap_, x, y); }
+uint8_t Canvas::Opacity(int x, int y) const {
+  return Contains(x, y) ? OpacityOf(bitmap_, x - origin_.x, y - origin_.y) : 0;
+}
 
 void Canvas::SetPixel(int x, int y, Colour colour, uint8_t opacity) {
   if (!Contains(x, y)) return;
@@ -81,16 +87,16 @@ void Canvas::Blend(int x, int y, Colour colour, double coverage) {
 }
 
 void Canvas::Clear(Colour colour, uint8_t opacity) {
-  for (int y = 0; y < height_; ++y)
-    for (int x = 0; x < width_; ++x) SetPixel(x, y, colour, opacity);
+  for (int y = Top(); y < Top() + height_; ++y)
+    for (int x = Left(); x < Left() + width_; ++x) SetPixel(x, y, colour, opacity);
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, Edge edge, double opacity) {
   if (!shape.distance) return;
-  const int x0 = std::max(0, static_cast<int>(std::floor(shape.left)) - 1);
-  const int y0 = std::max(0, static_cast<int>(std::floor(shape.top)) - 1);
-  const int x1 = std::min(width_, static_cast<int>(std::ceil(shape.right)) + 1);
-  const int y1 = std::min(height_, static_cast<int>(std::ceil(shape.bottom)) + 1);
+  const int x0 = std::max(Left(), static_cast<int>(std::floor(shape.left)) - 1);
+  const int y0 = std::max(Top(), static_cast<int>(std::floor(shape.top)) - 1);
+  const int x1 = std::min(Left() + width_, static_cast<int>(std::ceil(shape.right)) + 1);
+  const int y1 = std::min(Top() + height_, static_cast<int>(std::ceil(shape.bottom)) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       const double px = x + 0.5;
@@ -144,8 +150,8 @@ void Canvas::Bevel(int x, int y, int width, int height, Colour light, Colour dar
 }
 
 void Canvas::Tint(int x, int y, int width, int height, Colour colour, double t) {
-  for (int j = std::max(0, y); j < std::min(height_, y + height); ++j)
-    for (int i = std::max(0, x); i < std::min(width_, x + width); ++i)
+  for (int j = std::max(Top(), y); j < std::min(Top() + height_, y + height); ++j)
+    for (int i = std::max(Left(), x); i < std::min(Left() + width_, x + width); ++i)
       SetPixel(i, j, Mix(Pixel(i, j), colour, t), Opacity(i, j));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The drawing kit: a view over an owned 24- or 32-bit Bitmap with top-down coordinates.
+// A canvas may also show a window of a larger picture: with the origin (ox, oy), picture point
+// (x, y) is bitmap pixel (x - ox, y - oy), and whatever falls outside the bitmap is clipped.
 //
 // On 24-bit bitmaps every drawing blends over what is there. On 32-bit bitmaps the fourth byte
 // of a pixel is its opacity (0 transparent, 255 opaque; an icon image) and drawing composites
@@ -31,11 +33,16 @@ class Canvas {
  public:
   // The bitmap must be 24 or 32 bits per pixel and outlive the canvas; any other bitmap gives
   // a canvas on which nothing is drawn.
-  explicit Canvas(Bitmap& bitmap);
+  explicit Canvas(Bitmap& bitmap, Point origin = {});
 
+  // The picture area that the bitmap shows.
+  int Left() const { return origin_.x; }
+  int Top() const { return origin_.y; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+  bool Contains(int x, int y) const {
+    return x >= Left() && y >= Top() && x < Left() + width_ && y < Top() + height_;
+  }
 
   // Pixel (x, y) counted from the top-left corner; black and transparent outside.
   Colour Pixel(int x, int y) const;
@@ -73,6 +80,7 @@ class Canvas {
   uint8_t* At(int x, int y);
 
   Bitmap& bitmap_;
+  Point origin_;
   int width_ = 0;
   int height_ = 0;
   int bytesPerPixel_ = 0;

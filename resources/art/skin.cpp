@@ -83,13 +83,17 @@ void DrawStatusBar(Canvas& canvas) {
 
 }  // namespace
 
-Bitmap DrawSkin() {
-  Bitmap skin = Bitmap::Create(kSkinWidth, kSkinHeight, 24);
-  Canvas canvas(skin);
+void PaintSkin(Canvas& canvas) {
   canvas.FillVerticalGradient(0, 0, kSkinWidth, kSkinHeight, kBodyTop, kBodyBottom);
   DrawDisplayAndStats(canvas);
   DrawButtonPanel(canvas);
   DrawStatusBar(canvas);
+}
+
+Bitmap DrawSkin() {
+  Bitmap skin = Bitmap::Create(kSkinWidth, kSkinHeight, 24);
+  Canvas canvas(skin);
+  PaintSkin(canvas);
   return skin;
 }
 

@@ -4,6 +4,7 @@
 // the ticker's red field. Collapsed, the window shows the skin from row 232 down, so the
 // button panel and the bar are complete on their own.
 #include "platform/bitmap.h"
+#include "resources/art/canvas.h"
 
 namespace zephyrin {
 
@@ -22,5 +23,7 @@ inline constexpr ButtonSlot kPlayHintSlot{7, 268};
 inline constexpr ButtonSlot kCollapseSlot{115, 268};
 
 Bitmap DrawSkin();
+// Paints the skin onto a canvas; one that shows only a window of it costs only that window.
+void PaintSkin(Canvas& canvas);
 
 }  // namespace zephyrin
