@@ -4,9 +4,9 @@
 // the game draws the button with this function and the marker pictures are cut from it.
 //
 // With the marker's found point M (the centre of the marker picture), the button covers x
-// M.x - 3 .. M.x + 152 and y M.y - 12 .. M.y + 15. Its orange frame runs along the top and
-// bottom rows (rows M.y - 12 .. M.y - 10 and M.y + 13 .. M.y + 15), its caption is centred on
-// it, and its rounded corners show the backdrop colour.
+// M.x - 3 .. M.x + 152 and y M.y - 12 .. M.y + 15. Its orange frame, two or three pixels wide,
+// runs all round (so frame pixels lie both above and below the marker's rows), its caption is
+// centred on it, and its rounded corners show the backdrop colour.
 #include <string_view>
 
 #include "platform/bitmap.h"
