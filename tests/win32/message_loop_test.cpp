@@ -1,0 +1,96 @@
+#include "platform/win32/win32_message_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/win32/test_resources.h"
+#include "tests/win32/test_window.h"
+
+namespace zephyrin {
+namespace {
+
+using testing::PumpUntil;
+using testing::TestWindow;
+using testing::WindowSpec;
+
+constexpr uint32_t kTimer = 104;
+constexpr uint32_t kOtherTimer = 105;
+
+TEST(Win32MessageLoop, AnExpiredTimerDeliversOneEventHoweverLongItWaits) {
+  Win32MessageLoop loop;
+  TestWindow window(WindowSpec{{300, 300, 340, 340}});
+  loop.SetTimer(window.handle(), kTimer, 10);
+  loop.SetTimer(window.handle(), kOtherTimer, 10);
+  Sleep(200);  // twenty periods
+  loop.PumpMessages();
+  EXPECT_EQ(window.Count(WM_TIMER, kTimer), 1u);
+  EXPECT_EQ(window.Count(WM_TIMER, kOtherTimer), 1u);
+  loop.KillTimer(window.handle(), kTimer);
+  loop.KillTimer(window.handle(), kOtherTimer);
+}
+
+TEST(Win32MessageLoop, SettingARunningTimerRestartsItAndKillingStopsIt) {
+  Win32MessageLoop loop;
+  TestWindow window(WindowSpec{{300, 300, 340, 340}});
+  loop.SetTimer(window.handle(), kTimer, 50);
+  loop.SetTimer(window.handle(), kOtherTimer, 50);
+  loop.SetTimer(window.handle(), kTimer, 60000);
+  loop.KillTimer(window.handle(), kOtherTimer);
+  Sleep(200);  // both first periods are long over
+  loop.PumpMessages();
+  EXPECT_EQ(window.Count(WM_TIMER), 0u);
+
+  loop.SetTimer(window.handle(), kTimer, 10);
+  EXPECT_TRUE(PumpUntil([&] { return window.Count(WM_TIMER, kTimer) == 1; }));
+  loop.KillTimer(window.handle(), kTimer);
+}
+
+TEST(Win32MessageLoop, PumpDispatchesEverythingWaitingAndKeepsAQuitForTheOwner) {
+  Win32MessageLoop loop;
+  TestWindow window(WindowSpec{{300, 300, 340, 340}});
+  for (WPARAM i = 1; i <= 3; ++i) PostMessageW(window.get(), WM_APP, i, 0);
+  PostQuitMessage(7);
+  loop.PumpMessages();
+  ASSERT_EQ(window.Count(WM_APP), 3u);
+  EXPECT_EQ(window.received()[0].wParam, 1u);
+  EXPECT_EQ(window.received()[2].wParam, 3u);
+
+  MSG message;
+  ASSERT_TRUE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(message.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(message.wParam, 7u);
+  EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
+}
+
+INT_PTR CALLBACK RecordOk(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    SetWindowLongPtrW(dialog, DWLP_USER, GetWindowLongPtrW(dialog, DWLP_USER) + 1);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TEST(Win32MessageLoop, DialogKeysWorkDuringNestedPumpingOnceTheDialogIsSet) {
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TEST_DIALOG), nullptr, RecordOk, 0);
+  ASSERT_NE(dialog, nullptr);
+  ShowWindow(dialog, SW_SHOW);
+  HWND edit = GetDlgItem(dialog, TEST_DIALOG_EDIT);
+  auto okCount = [&] { return GetWindowLongPtrW(dialog, DWLP_USER); };
+
+  Win32MessageLoop loop;
+  PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
+  loop.PumpMessages();
+  EXPECT_EQ(okCount(), 0);  // dispatched straight to the edit box, which ignores Enter
+
+  loop.SetDialogWindow(reinterpret_cast<WindowHandle>(dialog));
+  PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);
+  loop.PumpMessages();
+  EXPECT_EQ(okCount(), 1);  // the dialog manager turned Enter into the default button
+
+  DestroyWindow(dialog);
+  PostMessageW(edit, WM_APP, 0, 0);
+  loop.PumpMessages();  // a dialog that is gone is not consulted
+}
+
+}  // namespace
+}  // namespace zephyrin
