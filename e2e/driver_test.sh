@@ -13,8 +13,9 @@ caption="Zephyrin 2.4 - Zove version"
 e2e_wine_start "$out/zephyrin.log" "$build/Zephyrin.exe" >/dev/null
 
 # One driver start for the whole look.
-e2e_driver "$build" wait-title "$caption" 60 \; rect @ \; client-rect @ \; state @ \; title @ \
-  \; capture-window @ 'Z:'"$out/window.bmp" \; process @ >"$out/look.txt" || e2e_fail "$out" "driver run failed"
+e2e_driver "$build" wait-title "$caption" 60 \; wait-stable @ 30 \; rect @ \; client-rect @ \; state @ \; title @ \
+  \; capture-window @ 'Z:'"$out/window.bmp" \; process @ \; capture-screen 'Z:'"$out/screen.bmp" \
+  >"$out/look.txt" || e2e_fail "$out" "driver run failed"
 cat "$out/look.txt" >&2
 mapfile -t look <"$out/look.txt"
 read -r left top right bottom <<<"${look[1]}"
@@ -26,6 +27,7 @@ e2e_expect "state" "${look[3]}" "visible=1 minimized=0 foreground=1 enabled=1 to
 e2e_expect "title" "${look[4]}" "$caption" "$out"
 e2e_expect "capture size" "${look[5]}" "$((right - left)) $((bottom - top))" "$out"
 e2e_expect "BMP on disk" "$(identify -format '%w %h %m' "$out/window.bmp")" "$((right - left)) $((bottom - top)) BMP3" "$out"
+e2e_expect "screen capture" "${look[7]}" "$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')" "$out"
 [[ "${look[6]}" =~ ^pid=[0-9]+\ gdi=[0-9]+\ user=[0-9]+\ private_bytes=[1-9][0-9]*$ ]] ||
   e2e_fail "$out" "process line: ${look[6]}"
 # The client area is painted with the button face colour, which the capture must show inside it.

@@ -13,8 +13,9 @@ python3 "$(dirname "$0")/test_http_server.py" "$out/ports" "$out" >"$out/http_se
 E2E_PIDS+=("$!")
 e2e_wait_for 60 test -s "$out/ports" || { e2e_log "test web server did not start"; exit 1; }
 read -r http_port https_port <"$out/ports"
-export ZEPHYRIN_TEST_HTTP_PORT=$http_port ZEPHYRIN_TEST_HTTPS_PORT=${https_port#0}
-e2e_log "test web server on 127.0.0.1:$http_port (https: ${https_port})"
+[ "$https_port" != 0 ] || https_port=""  # no HTTPS side when openssl could not make a certificate
+export ZEPHYRIN_TEST_HTTP_PORT=$http_port ZEPHYRIN_TEST_HTTPS_PORT=$https_port
+e2e_log "test web server on 127.0.0.1:$http_port (https: ${https_port:-none})"
 
 status=0
 timeout 300 wine "$build/win32_tests.exe" --gtest_color=no "${@:4}" >"$out/win32_tests.log" 2>&1 || status=$?

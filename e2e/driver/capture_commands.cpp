@@ -2,9 +2,12 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "e2e/driver/bmp_file.h"
 #include "e2e/driver/commands.h"
+#include "e2e/driver/wait.h"
 #include "platform/win32/screen_capture.h"
 
 namespace zephyrin::driver {
@@ -31,6 +34,24 @@ bool CaptureWindow(Session& session, const Command& command) {
   return Save(session, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, command[2]);
 }
 
+// Two captures of the window's rectangle a quarter second apart are equal: it has painted.
+bool WaitStable(Session& session, const Command& command) {
+  HWND window = nullptr;
+  int64_t seconds = 0;
+  if (!session.ParseWindow(command[1], window) || !session.ParseSeconds(command, 2, seconds)) return false;
+  Bitmap previous;
+  const bool stable = WaitFor(seconds, [&] {
+    RECT rect{};
+    if (!IsWindowVisible(window) || !GetWindowRect(window, &rect)) return false;
+    Bitmap now = CaptureScreenPixels(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    const bool same = now && previous && now.Width() == previous.Width() && now.Height() == previous.Height() &&
+                      std::memcmp(now.Bits(), previous.Bits(), now.SizeBytes()) == 0;
+    previous = std::move(now);
+    return same;
+  }, 250);
+  return stable || session.Fail("the window is hidden or still changing");
+}
+
 bool Pixel(Session& session, const Command& command) {
   int64_t x = 0, y = 0;
   if (!session.ParseInt(command[1], x) || !session.ParseInt(command[2], y)) return false;
@@ -50,6 +71,8 @@ void AddCaptureCommands(std::vector<CommandSpec>& commands) {
       {"capture-screen", "FILE", "the whole screen as a 24-bit BMP: prints width height", 1, 1, CaptureScreen},
       {"capture-window", "WINDOW FILE", "the window's outer rectangle as a 24-bit BMP: prints width height", 2, 2,
        CaptureWindow},
+      {"wait-stable", "WINDOW [SECONDS]", "waits until the window is visible and its pixels stay the same for "
+                                          "250 ms (it has painted)", 1, 2, WaitStable},
       {"pixel", "X Y", "the colour of one screen pixel as RRGGBB (hexadecimal)", 2, 2, Pixel},
   });
 }

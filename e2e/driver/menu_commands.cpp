@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "e2e/driver/commands.h"
+#include "platform/win32/owned_handle.h"
 #include "platform/win32/wide_text.h"
 
 namespace zephyrin::driver {
@@ -47,44 +48,14 @@ bool LiveMenu(Session& session, const Command& command) {
   return true;
 }
 
-class DataModule {
- public:
-  explicit DataModule(const std::wstring& path)
-      : module_(LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE)) {}
-  ~DataModule() {
-    if (module_) FreeLibrary(module_);
-  }
-  DataModule(const DataModule&) = delete;
-  DataModule& operator=(const DataModule&) = delete;
-  HMODULE get() const { return module_; }
-
- private:
-  HMODULE module_;
-};
-
-class LoadedMenu {
- public:
-  LoadedMenu(HMODULE module, int id) : menu_(LoadMenuW(module, MAKEINTRESOURCEW(id))) {}
-  ~LoadedMenu() {
-    if (menu_) DestroyMenu(menu_);
-  }
-  LoadedMenu(const LoadedMenu&) = delete;
-  LoadedMenu& operator=(const LoadedMenu&) = delete;
-  HMENU get() const { return menu_; }
-
- private:
-  HMENU menu_;
-};
-
 std::wstring ProcessImagePath(HWND window) {
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);
-  const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+  const OwnedHandle<HANDLE, CloseHandle> process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
   if (!process) return {};
   std::wstring path(32768, L'\0');
   DWORD size = static_cast<DWORD>(path.size());
-  const bool found = QueryFullProcessImageNameW(process, 0, path.data(), &size);
-  CloseHandle(process);
+  const bool found = QueryFullProcessImageNameW(process.get(), 0, path.data(), &size);
   path.resize(found ? size : 0);
   return path;
 }
@@ -96,9 +67,10 @@ bool ResourceMenu(Session& session, const Command& command) {
   if (id <= 0 || id > 0xFFFF) return session.Fail("ID must be 1 to 65535");
   const std::wstring path = ProcessImagePath(window);
   if (path.empty()) return session.Fail("cannot tell the window's executable");
-  const DataModule module(path);
+  const OwnedHandle<HMODULE, FreeLibrary> module(
+      LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
   if (!module.get()) return session.Fail("cannot open " + Utf8FromWide(path));
-  const LoadedMenu menu(module.get(), static_cast<int>(id));
+  const OwnedHandle<HMENU, DestroyMenu> menu(LoadMenuW(module.get(), MAKEINTRESOURCEW(static_cast<int>(id))));
   if (!menu.get()) return session.Fail("no menu resource " + command[2] + " in " + Utf8FromWide(path));
   PrintMenu(session, menu.get(), "");
   return true;

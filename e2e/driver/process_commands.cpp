@@ -5,30 +5,17 @@
 #include <algorithm>
 
 #include "e2e/driver/commands.h"
+#include "platform/win32/owned_handle.h"
 
 namespace zephyrin::driver {
 namespace {
-
-class ProcessHandle {
- public:
-  explicit ProcessHandle(DWORD id) : handle_(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id)) {}
-  ~ProcessHandle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  ProcessHandle(const ProcessHandle&) = delete;
-  ProcessHandle& operator=(const ProcessHandle&) = delete;
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 bool Process(Session& session, const Command& command) {
   HWND window = nullptr;
   if (!session.ParseWindow(command[1], window)) return false;
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);
-  const ProcessHandle process(id);
+  const OwnedHandle<HANDLE, CloseHandle> process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
   if (!process.get()) return session.Fail("cannot open process " + std::to_string(id));
   // PrivateUsage is documented as equal to PagefileUsage; Wine fills only the latter.
   PROCESS_MEMORY_COUNTERS_EX memory{};

@@ -27,6 +27,13 @@ bool Session::ParseInt(const std::string& text, int64_t& value) {
   return true;
 }
 
+bool Session::ParseSeconds(const Command& command, size_t index, int64_t& seconds) {
+  seconds = 30;
+  if (command.size() > index && !ParseInt(command[index], seconds)) return false;
+  if (seconds < 0 || seconds > 600) return Fail("SECONDS must be 0 to 600");
+  return true;
+}
+
 bool Session::ParseHandle(const std::string& text, HWND& window) {
   if (text == "@") {
     if (!current) return Fail("no window found yet for @");

@@ -25,6 +25,8 @@ class Session {
   bool ParseHandle(const std::string& text, HWND& window);
   bool ParseWindow(const std::string& text, HWND& window);
   bool ParseInt(const std::string& text, int64_t& value);
+  // The optional bound of a wait at command[index]: 30 when absent, 0 to 600.
+  bool ParseSeconds(const Command& command, size_t index, int64_t& seconds);
 
  private:
   std::string error_;

@@ -4,14 +4,12 @@
 #include <cstdio>
 
 #include "e2e/driver/commands.h"
+#include "e2e/driver/wait.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_text.h"
 
 namespace zephyrin::driver {
 namespace {
-
-constexpr int64_t kDefaultWaitSeconds = 30;
-constexpr int64_t kMaxWaitSeconds = 600;
 
 struct Search {
   bool byTitle;
@@ -33,24 +31,6 @@ HWND FindTopLevel(bool byTitle, const std::string& text) {
   return search.found;
 }
 
-bool ParseSeconds(Session& session, const Command& command, size_t index, int64_t& seconds) {
-  seconds = kDefaultWaitSeconds;
-  if (command.size() > index && !session.ParseInt(command[index], seconds)) return false;
-  if (seconds < 0 || seconds > kMaxWaitSeconds) return session.Fail("SECONDS must be 0 to 600");
-  return true;
-}
-
-// Polls every 100 ms until the condition holds or the time is up; true when it held.
-template <typename Condition>
-bool WaitFor(int64_t seconds, Condition condition) {
-  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
-  for (;;) {
-    if (condition()) return true;
-    if (GetTickCount64() >= end) return false;
-    Sleep(100);
-  }
-}
-
 bool Found(Session& session, HWND window, const std::string& what) {
   if (!window) return session.Fail("no top-level window with " + what);
   session.current = window;
@@ -68,7 +48,7 @@ bool FindClass(Session& session, const Command& command) {
 
 bool WaitWindow(Session& session, const Command& command, bool byTitle) {
   int64_t seconds = 0;
-  if (!ParseSeconds(session, command, 2, seconds)) return false;
+  if (!session.ParseSeconds(command, 2, seconds)) return false;
   HWND window = nullptr;
   WaitFor(seconds, [&] { return (window = FindTopLevel(byTitle, command[1])) != nullptr; });
   return Found(session, window, std::string(byTitle ? "the title" : "the class") + " \"" + command[1] + "\" after " +
@@ -81,7 +61,7 @@ bool WaitClass(Session& session, const Command& command) { return WaitWindow(ses
 bool WaitGone(Session& session, const Command& command) {
   HWND window = nullptr;
   int64_t seconds = 0;
-  if (!session.ParseHandle(command[1], window) || !ParseSeconds(session, command, 2, seconds)) return false;
+  if (!session.ParseHandle(command[1], window) || !session.ParseSeconds(command, 2, seconds)) return false;
   if (!WaitFor(seconds, [&] { return !IsWindow(window); })) return session.Fail("the window is still there");
   return true;
 }

@@ -2,6 +2,8 @@
 // Owners of the GDI handles the adapters use: each frees its handle exactly once.
 #include <windows.h>
 
+#include "platform/win32/owned_handle.h"
+
 namespace zephyrin {
 
 // A window's device context (GetWindowDC), released on destruction.
@@ -23,55 +25,14 @@ class WindowDc {
 };
 
 // A memory context compatible with another one (or with the screen for null), deleted on destruction.
-class MemoryDc {
+class MemoryDc : public OwnedHandle<HDC, DeleteDC> {
  public:
-  explicit MemoryDc(HDC compatibleWith) : dc_(CreateCompatibleDC(compatibleWith)) {}
-  ~MemoryDc() {
-    if (dc_) DeleteDC(dc_);
-  }
-  MemoryDc(const MemoryDc&) = delete;
-  MemoryDc& operator=(const MemoryDc&) = delete;
-
-  HDC get() const { return dc_; }
-  explicit operator bool() const { return dc_ != nullptr; }
-
- private:
-  HDC dc_;
+  explicit MemoryDc(HDC compatibleWith) : OwnedHandle(CreateCompatibleDC(compatibleWith)) {}
 };
 
 // A GDI object (bitmap, brush, font ...) deleted with DeleteObject on destruction.
 template <typename Handle>
-class GdiObject {
- public:
-  GdiObject() = default;
-  explicit GdiObject(Handle handle) : handle_(handle) {}
-  ~GdiObject() { Reset(); }
-  GdiObject(GdiObject&& other) noexcept : handle_(other.Release()) {}
-  GdiObject& operator=(GdiObject&& other) noexcept {
-    if (this != &other) {
-      Reset();
-      handle_ = other.Release();
-    }
-    return *this;
-  }
-  GdiObject(const GdiObject&) = delete;
-  GdiObject& operator=(const GdiObject&) = delete;
-
-  Handle get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-  Handle Release() {
-    Handle handle = handle_;
-    handle_ = nullptr;
-    return handle;
-  }
-  void Reset() {
-    if (handle_) DeleteObject(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  Handle handle_ = nullptr;
-};
+using GdiObject = OwnedHandle<Handle, DeleteObject>;
 
 using OwnedBitmap = GdiObject<HBITMAP>;
 

@@ -5,27 +5,14 @@
 
 #include <algorithm>
 
+#include "platform/win32/owned_handle.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/web_address.h"
 
 namespace zephyrin {
 namespace {
 
-class InternetHandle {
- public:
-  explicit InternetHandle(HINTERNET handle) : handle_(handle) {}
-  ~InternetHandle() {
-    if (handle_) WinHttpCloseHandle(handle_);
-  }
-  InternetHandle(const InternetHandle&) = delete;
-  InternetHandle& operator=(const InternetHandle&) = delete;
-
-  HINTERNET get() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
-
- private:
-  HINTERNET handle_;
-};
+using InternetHandle = OwnedHandle<HINTERNET, WinHttpCloseHandle>;
 
 struct ParsedUrl {
   bool secure = false;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/win32/module_path.h"
+#include "platform/win32/owned_handle.h"
 #include "platform/win32/wide_text.h"
 #include "tests/win32/test_resources.h"
 #include "tests/win32/test_window.h"
@@ -32,24 +33,7 @@ std::string Hex(HWND window) {
   return text;
 }
 
-class Handle {
- public:
-  Handle() = default;
-  ~Handle() {
-    if (handle_) CloseHandle(handle_);
-  }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
-  HANDLE* out() { return &handle_; }
-  HANDLE get() const { return handle_; }
-  void Close() {
-    if (handle_) CloseHandle(handle_);
-    handle_ = nullptr;
-  }
-
- private:
-  HANDLE handle_ = nullptr;
-};
+using Handle = OwnedHandle<HANDLE, CloseHandle>;
 
 // Runs the driver with these arguments (and this standard input), pumping our messages meanwhile
 // so that our windows answer it.
@@ -61,7 +45,7 @@ DriverRun RunDriver(const std::vector<std::string>& arguments, const std::string
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   Handle outRead, outWrite, inRead, inWrite;
   DriverRun run;
-  if (!CreatePipe(outRead.out(), outWrite.out(), &inherit, 0) || !CreatePipe(inRead.out(), inWrite.out(), &inherit, 0)) {
+  if (!CreatePipe(outRead.Out(), outWrite.Out(), &inherit, 0) || !CreatePipe(inRead.Out(), inWrite.Out(), &inherit, 0)) {
     return run;
   }
   SetHandleInformation(outRead.get(), HANDLE_FLAG_INHERIT, 0);
@@ -77,11 +61,11 @@ DriverRun RunDriver(const std::vector<std::string>& arguments, const std::string
     return run;
   }
   CloseHandle(process.hThread);
-  outWrite.Close();
-  inRead.Close();
+  outWrite.Reset();
+  inRead.Reset();
   DWORD written = 0;
   if (!input.empty()) WriteFile(inWrite.get(), input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
-  inWrite.Close();
+  inWrite.Reset();
 
   std::string output;
   auto drain = [&] {
@@ -116,17 +100,9 @@ TEST(Driver, FindsAWindowAndReadsItsRectanglesStateAndTitle) {
                                                  "driver target \xc3\xa9", "ZephyrinTestWindow"}));
 }
 
-INT_PTR CALLBACK CountOk(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) return TRUE;
-  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-    SetWindowLongPtrW(dialog, DWLP_USER, GetWindowLongPtrW(dialog, DWLP_USER) + 1);
-    return TRUE;
-  }
-  return FALSE;
-}
-
 TEST(Driver, ReadsAndPressesDialogControlsFromStandardInput) {
-  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TEST_DIALOG), nullptr, CountOk, 0);
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TEST_DIALOG), nullptr,
+                                   testing::CountOkDialog, 0);
   ASSERT_NE(dialog, nullptr);
   ShowWindow(dialog, SW_SHOW);
   SetDlgItemTextW(dialog, TEST_DIALOG_EDIT, L"Z\u00f6ve \"quoted\"");
@@ -136,7 +112,7 @@ TEST(Driver, ReadsAndPressesDialogControlsFromStandardInput) {
   EXPECT_EQ(run.exitCode, 0u);
   EXPECT_EQ(run.lines, (std::vector<std::string>{"Z\xc3\xb6ve \"quoted\"", "enabled=0 visible=1 checked=0",
                                                  "enabled=1 visible=1 checked=0"}));
-  EXPECT_TRUE(PumpUntil([&] { return GetWindowLongPtrW(dialog, DWLP_USER) == 1; }));
+  EXPECT_TRUE(PumpUntil([&] { return testing::OkCount(dialog) == 1; }));
   DestroyWindow(dialog);
 }
 

@@ -15,22 +15,26 @@ using testing::WindowSpec;
 constexpr uint32_t kTimer = 104;
 constexpr uint32_t kOtherTimer = 105;
 
+// The handlers kill their timer when the event arrives (as the program's do), so a second event
+// could only come from the queue having held two.
 TEST(Win32MessageLoop, AnExpiredTimerDeliversOneEventHoweverLongItWaits) {
   Win32MessageLoop loop;
-  TestWindow window(WindowSpec{{300, 300, 340, 340}});
+  WindowSpec spec{{300, 300, 340, 340}};
+  spec.oneShotTimers = true;
+  TestWindow window(spec);
   loop.SetTimer(window.handle(), kTimer, 10);
   loop.SetTimer(window.handle(), kOtherTimer, 10);
   Sleep(200);  // twenty periods
   loop.PumpMessages();
   EXPECT_EQ(window.Count(WM_TIMER, kTimer), 1u);
   EXPECT_EQ(window.Count(WM_TIMER, kOtherTimer), 1u);
-  loop.KillTimer(window.handle(), kTimer);
-  loop.KillTimer(window.handle(), kOtherTimer);
 }
 
 TEST(Win32MessageLoop, SettingARunningTimerRestartsItAndKillingStopsIt) {
   Win32MessageLoop loop;
-  TestWindow window(WindowSpec{{300, 300, 340, 340}});
+  WindowSpec spec{{300, 300, 340, 340}};
+  spec.oneShotTimers = true;
+  TestWindow window(spec);
   loop.SetTimer(window.handle(), kTimer, 50);
   loop.SetTimer(window.handle(), kOtherTimer, 50);
   loop.SetTimer(window.handle(), kTimer, 60000);
@@ -41,7 +45,6 @@ TEST(Win32MessageLoop, SettingARunningTimerRestartsItAndKillingStopsIt) {
 
   loop.SetTimer(window.handle(), kTimer, 10);
   EXPECT_TRUE(PumpUntil([&] { return window.Count(WM_TIMER, kTimer) == 1; }));
-  loop.KillTimer(window.handle(), kTimer);
 }
 
 TEST(Win32MessageLoop, PumpDispatchesEverythingWaitingAndKeepsAQuitForTheOwner) {
@@ -61,21 +64,13 @@ TEST(Win32MessageLoop, PumpDispatchesEverythingWaitingAndKeepsAQuitForTheOwner) 
   EXPECT_FALSE(PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE));
 }
 
-INT_PTR CALLBACK RecordOk(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) return TRUE;
-  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
-    SetWindowLongPtrW(dialog, DWLP_USER, GetWindowLongPtrW(dialog, DWLP_USER) + 1);
-    return TRUE;
-  }
-  return FALSE;
-}
-
 TEST(Win32MessageLoop, DialogKeysWorkDuringNestedPumpingOnceTheDialogIsSet) {
-  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TEST_DIALOG), nullptr, RecordOk, 0);
+  HWND dialog = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TEST_DIALOG), nullptr,
+                                   testing::CountOkDialog, 0);
   ASSERT_NE(dialog, nullptr);
   ShowWindow(dialog, SW_SHOW);
   HWND edit = GetDlgItem(dialog, TEST_DIALOG_EDIT);
-  auto okCount = [&] { return GetWindowLongPtrW(dialog, DWLP_USER); };
+  auto okCount = [&] { return testing::OkCount(dialog); };
 
   Win32MessageLoop loop;
   PostMessageW(edit, WM_KEYDOWN, VK_RETURN, 1);

@@ -17,7 +17,8 @@ void RegisterTestClass() {
 
 }  // namespace
 
-TestWindow::TestWindow(const WindowSpec& spec) : left_(spec.left), right_(spec.right) {
+TestWindow::TestWindow(const WindowSpec& spec)
+    : left_(spec.left), right_(spec.right), oneShotTimers_(spec.oneShotTimers) {
   RegisterTestClass();
   const bool child = spec.parent != nullptr;
   const DWORD style = (child ? WS_CHILD : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
@@ -72,6 +73,9 @@ LRESULT CALLBACK TestWindow::Procedure(HWND window, UINT message, WPARAM wParam,
     case WM_ERASEBKGND:
       return 1;
     case WM_TIMER:
+      if (self->oneShotTimers_) KillTimer(window, wParam);
+      self->received_.push_back({message, wParam, lParam, false});
+      break;
     case WM_KEYDOWN:
     case WM_KEYUP:
     case WM_LBUTTONDOWN:
@@ -90,6 +94,17 @@ LRESULT CALLBACK TestWindow::Procedure(HWND window, UINT message, WPARAM wParam,
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }
+
+INT_PTR CALLBACK CountOkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    SetWindowLongPtrW(dialog, DWLP_USER, OkCount(dialog) + 1);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+LONG_PTR OkCount(HWND dialog) { return GetWindowLongPtrW(dialog, DWLP_USER); }
 
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds) {
   const ULONGLONG end = GetTickCount64() + milliseconds;

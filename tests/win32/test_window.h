@@ -24,6 +24,7 @@ struct WindowSpec {
   COLORREF right = RGB(0, 0, 0);   // the right half
   HWND parent = nullptr;           // a child window when set
   HWND owner = nullptr;            // an owned top-level window when set
+  bool oneShotTimers = false;      // kill each timer when its event arrives, as the program's handlers do
 };
 
 inline constexpr wchar_t kTestWindowClass[] = L"ZephyrinTestWindow";
@@ -49,8 +50,13 @@ class TestWindow {
   HWND window_ = nullptr;
   COLORREF left_;
   COLORREF right_;
+  bool oneShotTimers_;
   std::vector<Received> received_;
 };
+
+// Dialog procedure of the test dialog: counts its IDOK commands, which OkCount reads.
+INT_PTR CALLBACK CountOkDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+LONG_PTR OkCount(HWND dialog);
 
 // Dispatches the thread's messages every 10 ms until the condition holds or the bound passes.
 bool PumpUntil(const std::function<bool()>& condition, DWORD milliseconds = 3000);
