@@ -13,7 +13,8 @@
 namespace zephyrin::driver {
 namespace {
 
-bool Save(Session& session, int32_t left, int32_t top, int32_t width, int32_t height, const std::string& path) {
+bool Save(Session& session, int32_t left, int32_t top, int32_t width, int32_t height,
+          const std::string& path) {
   const Bitmap bitmap = CaptureScreenPixels(left, top, width, height);
   if (!bitmap) return session.Fail("the capture failed");
   if (!WriteBmpFile(path, bitmap)) return session.Fail("cannot write " + path);
@@ -40,15 +41,19 @@ bool WaitStable(Session& session, const Command& command) {
   int64_t seconds = 0;
   if (!session.ParseWindow(command[1], window) || !session.ParseSeconds(command, 2, seconds)) return false;
   Bitmap previous;
-  const bool stable = WaitFor(seconds, [&] {
-    RECT rect{};
-    if (!IsWindowVisible(window) || !GetWindowRect(window, &rect)) return false;
-    Bitmap now = CaptureScreenPixels(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
-    const bool same = now && previous && now.Width() == previous.Width() && now.Height() == previous.Height() &&
-                      std::memcmp(now.Bits(), previous.Bits(), now.SizeBytes()) == 0;
-    previous = std::move(now);
-    return same;
-  }, 250);
+  const bool stable = WaitFor(
+      seconds,
+      [&] {
+        RECT rect{};
+        if (!IsWindowVisible(window) || !GetWindowRect(window, &rect)) return false;
+        Bitmap now = CaptureScreenPixels(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+        const bool same = now && previous && now.Width() == previous.Width() &&
+                          now.Height() == previous.Height() &&
+                          std::memcmp(now.Bits(), previous.Bits(), now.SizeBytes()) == 0;
+        previous = std::move(now);
+        return same;
+      },
+      250);
   return stable || session.Fail("the window is hidden or still changing");
 }
 
@@ -67,14 +72,19 @@ bool Pixel(Session& session, const Command& command) {
 }  // namespace
 
 void AddCaptureCommands(std::vector<CommandSpec>& commands) {
-  commands.insert(commands.end(), {
-      {"capture-screen", "FILE", "the whole screen as a 24-bit BMP: prints width height", 1, 1, CaptureScreen},
-      {"capture-window", "WINDOW FILE", "the window's outer rectangle as a 24-bit BMP: prints width height", 2, 2,
-       CaptureWindow},
-      {"wait-stable", "WINDOW [SECONDS]", "waits until the window is visible and its pixels stay the same for "
-                                          "250 ms (it has painted)", 1, 2, WaitStable},
-      {"pixel", "X Y", "the colour of one screen pixel as RRGGBB (hexadecimal)", 2, 2, Pixel},
-  });
+  commands.insert(
+      commands.end(),
+      {
+          {"capture-screen", "FILE", "the whole screen as a 24-bit BMP: prints width height", 1, 1,
+           CaptureScreen},
+          {"capture-window", "WINDOW FILE",
+           "the window's outer rectangle as a 24-bit BMP: prints width height", 2, 2, CaptureWindow},
+          {"wait-stable", "WINDOW [SECONDS]",
+           "waits until the window is visible and its pixels stay the same for "
+           "250 ms (it has painted)",
+           1, 2, WaitStable},
+          {"pixel", "X Y", "the colour of one screen pixel as RRGGBB (hexadecimal)", 2, 2, Pixel},
+      });
 }
 
 }  // namespace zephyrin::driver

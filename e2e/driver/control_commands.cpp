@@ -78,12 +78,15 @@ bool PostCommand(Session& session, const Command& command) {
 }  // namespace
 
 void AddControlCommands(std::vector<CommandSpec>& commands) {
-  commands.insert(commands.end(), {
-      {"item-text", "WINDOW ID", "the text of the window's control with this id (WM_GETTEXT)", 2, 2, ItemText},
-      {"item-state", "WINDOW ID", "enabled= visible= checked= of the control", 2, 2, ItemState},
-      {"click", "WINDOW ID", "presses the button with this id (BM_CLICK, posted)", 2, 2, Click},
-      {"command", "WINDOW ID", "posts WM_COMMAND with this id", 2, 2, PostCommand},
-  });
+  commands.insert(
+      commands.end(),
+      {
+          {"item-text", "WINDOW ID", "the text of the window's control with this id (WM_GETTEXT)", 2, 2,
+           ItemText},
+          {"item-state", "WINDOW ID", "enabled= visible= checked= of the control", 2, 2, ItemState},
+          {"click", "WINDOW ID", "presses the button with this id (BM_CLICK, posted)", 2, 2, Click},
+          {"command", "WINDOW ID", "posts WM_COMMAND with this id", 2, 2, PostCommand},
+      });
 }
 
 }  // namespace zephyrin::driver

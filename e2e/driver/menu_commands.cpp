@@ -43,7 +43,9 @@ bool LiveMenu(Session& session, const Command& command) {
   const HMENU menu = GetMenu(window);
   if (!menu) return session.Fail("the window has no menu bar");
   // Wine keeps menus inside their process; Windows shares them.
-  if (!IsMenu(menu)) return session.Fail("the menu of another process cannot be read here (try menu-resource)");
+  if (!IsMenu(menu)) {
+    return session.Fail("the menu of another process cannot be read here (try menu-resource)");
+  }
   PrintMenu(session, menu, "");
   return true;
 }
@@ -79,13 +81,18 @@ bool ResourceMenu(Session& session, const Command& command) {
 }  // namespace
 
 void AddMenuCommands(std::vector<CommandSpec>& commands) {
-  commands.insert(commands.end(), {
-      {"menu", "WINDOW", "the live menu bar, a line per item: \"item ID FLAGS TEXT\", \"popup FLAGS TEXT\" "
-                         "(its items indented below) or \"separator\"; FLAGS is - or checked,disabled. "
-                         "Under Wine only for windows of the driver's own process", 1, 1, LiveMenu},
-      {"menu-resource", "WINDOW ID", "the same for menu resource ID of the window's executable (the items as "
-                                     "built, before the program changes them)", 2, 2, ResourceMenu},
-  });
+  commands.insert(commands.end(),
+                  {
+                      {"menu", "WINDOW",
+                       "the live menu bar, a line per item: \"item ID FLAGS TEXT\", \"popup FLAGS TEXT\" "
+                       "(its items indented below) or \"separator\"; FLAGS is - or checked,disabled. "
+                       "Under Wine only for windows of the driver's own process",
+                       1, 1, LiveMenu},
+                      {"menu-resource", "WINDOW ID",
+                       "the same for menu resource ID of the window's executable (the items as "
+                       "built, before the program changes them)",
+                       2, 2, ResourceMenu},
+                  });
 }
 
 }  // namespace zephyrin::driver

@@ -15,15 +15,18 @@ bool Process(Session& session, const Command& command) {
   if (!session.ParseWindow(command[1], window)) return false;
   DWORD id = 0;
   GetWindowThreadProcessId(window, &id);
-  const OwnedHandle<HANDLE, CloseHandle> process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
+  const OwnedHandle<HANDLE, CloseHandle> process(
+      OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id));
   if (!process.get()) return session.Fail("cannot open process " + std::to_string(id));
   // PrivateUsage is documented as equal to PagefileUsage; Wine fills only the latter.
   PROCESS_MEMORY_COUNTERS_EX memory{};
   memory.cb = sizeof(memory);
-  if (!GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory))) {
+  if (!GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory),
+                            sizeof(memory))) {
     return session.Fail("GetProcessMemoryInfo failed");
   }
-  session.Print("pid=" + std::to_string(id) + " gdi=" + std::to_string(GetGuiResources(process.get(), GR_GDIOBJECTS)) +
+  session.Print("pid=" + std::to_string(id) +
+                " gdi=" + std::to_string(GetGuiResources(process.get(), GR_GDIOBJECTS)) +
                 " user=" + std::to_string(GetGuiResources(process.get(), GR_USEROBJECTS)) +
                 " private_bytes=" + std::to_string(std::max(memory.PrivateUsage, memory.PagefileUsage)));
   return true;
@@ -40,11 +43,13 @@ bool Pause(Session& session, const Command& command) {
 }  // namespace
 
 void AddProcessCommands(std::vector<CommandSpec>& commands) {
-  commands.insert(commands.end(), {
-      {"process", "WINDOW", "pid= gdi= user= (GetGuiResources) private_bytes= of the window's process", 1, 1,
-       Process},
-      {"sleep", "MILLISECONDS", "waits", 1, 1, Pause},
-  });
+  commands.insert(
+      commands.end(),
+      {
+          {"process", "WINDOW", "pid= gdi= user= (GetGuiResources) private_bytes= of the window's process", 1,
+           1, Process},
+          {"sleep", "MILLISECONDS", "waits", 1, 1, Pause},
+      });
 }
 
 }  // namespace zephyrin::driver

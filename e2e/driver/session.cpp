@@ -22,8 +22,11 @@ bool Session::ParseInt(const std::string& text, int64_t& value) {
   const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   char* end = nullptr;
   errno = 0;
-  value = hex ? static_cast<int64_t>(std::strtoull(text.c_str() + 2, &end, 16)) : std::strtoll(text.c_str(), &end, 10);
-  if (errno != 0 || !end || *end != '\0' || end == text.c_str() + (hex ? 2 : 0)) return Fail("not a number: " + text);
+  value = hex ? static_cast<int64_t>(std::strtoull(text.c_str() + 2, &end, 16))
+              : std::strtoll(text.c_str(), &end, 10);
+  if (errno != 0 || !end || *end != '\0' || end == text.c_str() + (hex ? 2 : 0)) {
+    return Fail("not a number: " + text);
+  }
   return true;
 }
 
@@ -54,7 +57,8 @@ bool Session::ParseWindow(const std::string& text, HWND& window) {
 
 std::string FormatHandle(HWND window) {
   char text[32];
-  std::snprintf(text, sizeof(text), "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
+  std::snprintf(text, sizeof(text), "0x%llx",
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
   return text;
 }
 

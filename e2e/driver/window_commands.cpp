@@ -51,8 +51,9 @@ bool WaitWindow(Session& session, const Command& command, bool byTitle) {
   if (!session.ParseSeconds(command, 2, seconds)) return false;
   HWND window = nullptr;
   WaitFor(seconds, [&] { return (window = FindTopLevel(byTitle, command[1])) != nullptr; });
-  return Found(session, window, std::string(byTitle ? "the title" : "the class") + " \"" + command[1] + "\" after " +
-                                    std::to_string(seconds) + " s");
+  return Found(session, window,
+               std::string(byTitle ? "the title" : "the class") + " \"" + command[1] + "\" after " +
+                   std::to_string(seconds) + " s");
 }
 
 bool WaitTitle(Session& session, const Command& command) { return WaitWindow(session, command, true); }
@@ -98,7 +99,9 @@ bool ClientRect(Session& session, const Command& command) {
   if (!session.ParseWindow(command[1], window)) return false;
   RECT rect{};
   POINT origin{0, 0};
-  if (!GetClientRect(window, &rect) || !ClientToScreen(window, &origin)) return session.Fail("GetClientRect failed");
+  if (!GetClientRect(window, &rect) || !ClientToScreen(window, &origin)) {
+    return session.Fail("GetClientRect failed");
+  }
   OffsetRect(&rect, origin.x, origin.y);
   session.Print(FormatRect(rect));
   return true;
@@ -108,9 +111,10 @@ bool State(Session& session, const Command& command) {
   HWND window = nullptr;
   if (!session.ParseWindow(command[1], window)) return false;
   const auto flag = [](bool value) { return value ? "1" : "0"; };
-  session.Print(std::string("visible=") + flag(IsWindowVisible(window)) + " minimized=" + flag(IsIconic(window)) +
-                " foreground=" + flag(GetForegroundWindow() == window) + " enabled=" + flag(IsWindowEnabled(window)) +
-                " topmost=" + flag((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0));
+  session.Print(
+      std::string("visible=") + flag(IsWindowVisible(window)) + " minimized=" + flag(IsIconic(window)) +
+      " foreground=" + flag(GetForegroundWindow() == window) + " enabled=" + flag(IsWindowEnabled(window)) +
+      " topmost=" + flag((GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0));
   return true;
 }
 
@@ -162,24 +166,29 @@ bool SysCommand(Session& session, const Command& command) {
 }  // namespace
 
 void AddWindowCommands(std::vector<CommandSpec>& commands) {
-  commands.insert(commands.end(), {
-      {"list", "", "every top-level window, top first: handle, visible|hidden, \"class\", \"title\"", 0, 0, List},
-      {"find-title", "TITLE", "the first top-level window with exactly this title: prints its handle", 1, 1,
-       FindTitle},
-      {"find-class", "CLASS", "the first top-level window of exactly this class: prints its handle", 1, 1,
-       FindClass},
-      {"wait-title", "TITLE [SECONDS]", "find-title, retried every 100 ms until the bound", 1, 2, WaitTitle},
-      {"wait-class", "CLASS [SECONDS]", "find-class, retried every 100 ms until the bound", 1, 2, WaitClass},
-      {"wait-gone", "WINDOW [SECONDS]", "waits until the window no longer exists", 1, 2, WaitGone},
-      {"rect", "WINDOW", "outer rectangle (GetWindowRect)", 1, 1, OuterRect},
-      {"client-rect", "WINDOW", "client area in screen coordinates", 1, 1, ClientRect},
-      {"state", "WINDOW", "visible= minimized= foreground= enabled= topmost=, each 0 or 1", 1, 1, State},
-      {"title", "WINDOW", "the window's title", 1, 1, Title},
-      {"class", "WINDOW", "the window's class name", 1, 1, ClassName},
-      {"foreground", "WINDOW", "makes it the foreground window", 1, 1, Foreground},
-      {"syscommand", "WINDOW minimize|maximize|restore|close|move|keymenu|NUMBER",
-       "posts WM_SYSCOMMAND", 2, 2, SysCommand},
-  });
+  commands.insert(
+      commands.end(),
+      {
+          {"list", "", "every top-level window, top first: handle, visible|hidden, \"class\", \"title\"", 0,
+           0, List},
+          {"find-title", "TITLE", "the first top-level window with exactly this title: prints its handle", 1,
+           1, FindTitle},
+          {"find-class", "CLASS", "the first top-level window of exactly this class: prints its handle", 1, 1,
+           FindClass},
+          {"wait-title", "TITLE [SECONDS]", "find-title, retried every 100 ms until the bound", 1, 2,
+           WaitTitle},
+          {"wait-class", "CLASS [SECONDS]", "find-class, retried every 100 ms until the bound", 1, 2,
+           WaitClass},
+          {"wait-gone", "WINDOW [SECONDS]", "waits until the window no longer exists", 1, 2, WaitGone},
+          {"rect", "WINDOW", "outer rectangle (GetWindowRect)", 1, 1, OuterRect},
+          {"client-rect", "WINDOW", "client area in screen coordinates", 1, 1, ClientRect},
+          {"state", "WINDOW", "visible= minimized= foreground= enabled= topmost=, each 0 or 1", 1, 1, State},
+          {"title", "WINDOW", "the window's title", 1, 1, Title},
+          {"class", "WINDOW", "the window's class name", 1, 1, ClassName},
+          {"foreground", "WINDOW", "makes it the foreground window", 1, 1, Foreground},
+          {"syscommand", "WINDOW minimize|maximize|restore|close|move|keymenu|NUMBER", "posts WM_SYSCOMMAND",
+           2, 2, SysCommand},
+      });
 }
 
 }  // namespace zephyrin::driver

@@ -64,12 +64,16 @@ class Deadline {
 
 HINTERNET OpenSession(bool viaProxy) {
   constexpr wchar_t kAgent[] = L"Zephyrin/2.4";
-  if (!viaProxy) return WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_NO_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
+  if (!viaProxy) {
+    return WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_NO_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS,
+                       0);
+  }
   // The system's proxy settings where the system knows them (Windows 8.1 on), else WinHTTP's own.
-  HINTERNET session =
-      WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
+  HINTERNET session = WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_AUTOMATIC_PROXY, WINHTTP_NO_PROXY_NAME,
+                                  WINHTTP_NO_PROXY_BYPASS, 0);
   if (!session) {
-    session = WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS, 0);
+    session = WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_DEFAULT_PROXY, WINHTTP_NO_PROXY_NAME,
+                          WINHTTP_NO_PROXY_BYPASS, 0);
   }
   return session;
 }
@@ -77,8 +81,8 @@ HINTERNET OpenSession(bool viaProxy) {
 DWORD QueryNumber(HINTERNET request, DWORD header, DWORD fallback) {
   DWORD value = 0;
   DWORD size = sizeof(value);
-  if (!WinHttpQueryHeaders(request, header | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX, &value, &size,
-                           WINHTTP_NO_HEADER_INDEX)) {
+  if (!WinHttpQueryHeaders(request, header | WINHTTP_QUERY_FLAG_NUMBER, WINHTTP_HEADER_NAME_BY_INDEX, &value,
+                           &size, WINHTTP_NO_HEADER_INDEX)) {
     return fallback;
   }
   return value;
@@ -86,7 +90,8 @@ DWORD QueryNumber(HINTERNET request, DWORD header, DWORD fallback) {
 
 }  // namespace
 
-std::optional<std::string> HttpDownload(const std::string& url, uint32_t timeoutMilliseconds, size_t maxBytes) {
+std::optional<std::string> HttpDownload(const std::string& url, uint32_t timeoutMilliseconds,
+                                        size_t maxBytes) {
   const Deadline deadline(timeoutMilliseconds);
   const std::optional<ParsedUrl> parsed = ParseUrl(WideFromUtf8(url));
   if (!parsed) return std::nullopt;
@@ -119,7 +124,8 @@ std::optional<std::string> HttpDownload(const std::string& url, uint32_t timeout
   if (!request) return std::nullopt;
 
   if (!deadline.Arm(request.get()) ||
-      !WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0, 0) ||
+      !WinHttpSendRequest(request.get(), WINHTTP_NO_ADDITIONAL_HEADERS, 0, WINHTTP_NO_REQUEST_DATA, 0, 0,
+                          0) ||
       !deadline.Arm(request.get()) || !WinHttpReceiveResponse(request.get(), nullptr)) {
     return std::nullopt;
   }
@@ -133,12 +139,15 @@ std::optional<std::string> HttpDownload(const std::string& url, uint32_t timeout
   char chunk[16384];
   for (;;) {
     DWORD available = 0;
-    if (!deadline.Arm(request.get()) || !WinHttpQueryDataAvailable(request.get(), &available)) return std::nullopt;
+    if (!deadline.Arm(request.get()) || !WinHttpQueryDataAvailable(request.get(), &available)) {
+      return std::nullopt;
+    }
     if (available == 0) break;
     if (available > maxBytes - body.size()) return std::nullopt;
     while (available > 0) {
       DWORD read = 0;
-      if (!WinHttpReadData(request.get(), chunk, std::min<DWORD>(available, sizeof(chunk)), &read) || read == 0) {
+      if (!WinHttpReadData(request.get(), chunk, std::min<DWORD>(available, sizeof(chunk)), &read) ||
+          read == 0) {
         return std::nullopt;
       }
       body.append(chunk, read);

@@ -26,11 +26,15 @@ std::vector<WindowHandle> Win32Desktop::TopLevelWindows() const {
 std::vector<WindowHandle> Win32Desktop::Descendants(WindowHandle window) const {
   std::vector<WindowHandle> windows;
   // Null would enumerate the top-level windows instead.
-  if (window != kNoWindow) EnumChildWindows(ToHwnd(window), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  if (window != kNoWindow) {
+    EnumChildWindows(ToHwnd(window), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  }
   return windows;
 }
 
-bool Win32Desktop::IsWindow(WindowHandle window) const { return window != kNoWindow && ::IsWindow(ToHwnd(window)); }
+bool Win32Desktop::IsWindow(WindowHandle window) const {
+  return window != kNoWindow && ::IsWindow(ToHwnd(window));
+}
 
 bool Win32Desktop::IsVisible(WindowHandle window) const { return IsWindowVisible(ToHwnd(window)); }
 

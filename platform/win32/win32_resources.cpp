@@ -16,9 +16,9 @@ Win32Resources::Win32Resources(void* module) : module_(module ? module : GetModu
 Bitmap Win32Resources::LoadBitmap(int resourceId) const {
   // A larger value would be taken for the address of a resource name.
   if (resourceId <= 0 || resourceId > 0xFFFF) return {};
-  const OwnedBitmap loaded(static_cast<HBITMAP>(LoadImageW(static_cast<HINSTANCE>(module_),
-                                                           MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0,
-                                                           LR_CREATEDIBSECTION)));
+  const OwnedBitmap loaded(
+      static_cast<HBITMAP>(LoadImageW(static_cast<HINSTANCE>(module_), MAKEINTRESOURCEW(resourceId),
+                                      IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   if (!loaded) return {};
   BITMAP size{};
   if (!GetObjectW(loaded.get(), sizeof(size), &size)) return {};

@@ -11,7 +11,8 @@ TEST(Win32Clock, TickAdvancesAcrossSleepAndLocalTimeAgreesWithTheRuntime) {
   Win32Clock clock;
   const uint32_t before = clock.TickCount();
   clock.Sleep(100);
-  EXPECT_GE(static_cast<uint32_t>(clock.TickCount() - before), 70u);  // the tick moves in steps of up to 16 ms
+  EXPECT_GE(static_cast<uint32_t>(clock.TickCount() - before),
+            70u);  // the tick moves in steps of up to 16 ms
 
   const std::time_t seconds = std::time(nullptr);
   const LocalTime now = clock.Now();

@@ -32,7 +32,8 @@ TEST(Win32Desktop, ListsTopLevelWindowsTopFirstWithTheirTextsAndRectangles) {
   EXPECT_EQ(desktop.Title(lower.handle()), "Z\xc3\xb6ve \xe2\x9c\x93 lower");
   EXPECT_EQ(desktop.ClassName(lower.handle()), "ZephyrinTestWindow");
   EXPECT_EQ(desktop.WindowRect(lower.handle()), (Rect{300, 300, 400, 380}));
-  EXPECT_EQ(desktop.FindTopLevelWindow("ZephyrinTestWindow", "Z\xc3\xb6ve \xe2\x9c\x93 lower"), lower.handle());
+  EXPECT_EQ(desktop.FindTopLevelWindow("ZephyrinTestWindow", "Z\xc3\xb6ve \xe2\x9c\x93 lower"),
+            lower.handle());
   EXPECT_EQ(desktop.FindTopLevelWindow("ZephyrinTestWindow", "Zove"), kNoWindow);
   EXPECT_EQ(desktop.Parent(lower.handle()), kNoWindow);
 }
@@ -126,7 +127,8 @@ TEST(Win32Desktop, CapturesExactPixelsAndBlackOffTheScreen) {
   }
 
   // Past the bottom-right corner of the only monitor.
-  const Bitmap corner = desktop.CaptureScreen(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2, 4, 4);
+  const Bitmap corner =
+      desktop.CaptureScreen(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2, 4, 4);
   ASSERT_TRUE(corner);
   for (int32_t y = 0; y < 4; ++y) {
     for (int32_t x = 0; x < 4; ++x) {

@@ -29,7 +29,8 @@ struct DriverRun {
 
 std::string Hex(HWND window) {
   char text[32];
-  std::snprintf(text, sizeof(text), "0x%llx", static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
+  std::snprintf(text, sizeof(text), "0x%llx",
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)));
   return text;
 }
 
@@ -39,13 +40,15 @@ using Handle = OwnedHandle<HANDLE, CloseHandle>;
 // so that our windows answer it.
 DriverRun RunDriver(const std::vector<std::string>& arguments, const std::string& input = "") {
   const std::string self = ModulePath();
-  std::wstring commandLine = L"\"" + WideFromUtf8(self.substr(0, self.rfind('\\') + 1) + "zdriver.exe") + L"\"";
+  std::wstring commandLine =
+      L"\"" + WideFromUtf8(self.substr(0, self.rfind('\\') + 1) + "zdriver.exe") + L"\"";
   for (const std::string& argument : arguments) commandLine += L" \"" + WideFromUtf8(argument) + L"\"";
 
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   Handle outRead, outWrite, inRead, inWrite;
   DriverRun run;
-  if (!CreatePipe(outRead.Out(), outWrite.Out(), &inherit, 0) || !CreatePipe(inRead.Out(), inWrite.Out(), &inherit, 0)) {
+  if (!CreatePipe(outRead.Out(), outWrite.Out(), &inherit, 0) ||
+      !CreatePipe(inRead.Out(), inWrite.Out(), &inherit, 0)) {
     return run;
   }
   SetHandleInformation(outRead.get(), HANDLE_FLAG_INHERIT, 0);
@@ -57,14 +60,17 @@ DriverRun RunDriver(const std::vector<std::string>& arguments, const std::string
   startup.hStdOutput = outWrite.get();
   startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &process)) {
+  if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                      &process)) {
     return run;
   }
   CloseHandle(process.hThread);
   outWrite.Reset();
   inRead.Reset();
   DWORD written = 0;
-  if (!input.empty()) WriteFile(inWrite.get(), input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+  if (!input.empty()) {
+    WriteFile(inWrite.get(), input.data(), static_cast<DWORD>(input.size()), &written, nullptr);
+  }
   inWrite.Reset();
 
   std::string output;
@@ -77,10 +83,12 @@ DriverRun RunDriver(const std::vector<std::string>& arguments, const std::string
       output.append(chunk, 0, read);
     }
   };
-  PumpUntil([&] {
-    drain();
-    return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
-  }, 60000);
+  PumpUntil(
+      [&] {
+        drain();
+        return WaitForSingleObject(process.hProcess, 0) == WAIT_OBJECT_0;
+      },
+      60000);
   drain();
   GetExitCodeProcess(process.hProcess, &run.exitCode);
   CloseHandle(process.hProcess);
@@ -92,8 +100,9 @@ DriverRun RunDriver(const std::vector<std::string>& arguments, const std::string
 TEST(Driver, FindsAWindowAndReadsItsRectanglesStateAndTitle) {
   TestWindow window(WindowSpec{{210, 220, 330, 300}, L"driver target \u00e9"});
   SetForegroundWindow(window.get());
-  const DriverRun run = RunDriver({"wait-title", "driver target \xc3\xa9", "5", ";", "rect", "@", ";", "client-rect",
-                                   "@", ";", "state", "@", ";", "title", "@", ";", "class", Hex(window.get())});
+  const DriverRun run =
+      RunDriver({"wait-title", "driver target \xc3\xa9", "5", ";", "rect", "@", ";", "client-rect", "@", ";",
+                 "state", "@", ";", "title", "@", ";", "class", Hex(window.get())});
   EXPECT_EQ(run.exitCode, 0u);
   EXPECT_EQ(run.lines, (std::vector<std::string>{Hex(window.get()), "210 220 330 300", "210 220 330 300",
                                                  "visible=1 minimized=0 foreground=1 enabled=1 topmost=1",
@@ -107,8 +116,9 @@ TEST(Driver, ReadsAndPressesDialogControlsFromStandardInput) {
   ShowWindow(dialog, SW_SHOW);
   SetDlgItemTextW(dialog, TEST_DIALOG_EDIT, L"Z\u00f6ve \"quoted\"");
   const std::string window = Hex(dialog);
-  const DriverRun run = RunDriver({"-"}, "# the dialog\nitem-text " + window + " 2002\n\n   item-state " + window +
-                                             " 2003\nitem-state " + window + " 1\nclick " + window + " 1\n");
+  const DriverRun run =
+      RunDriver({"-"}, "# the dialog\nitem-text " + window + " 2002\n\n   item-state " + window +
+                           " 2003\nitem-state " + window + " 1\nclick " + window + " 1\n");
   EXPECT_EQ(run.exitCode, 0u);
   EXPECT_EQ(run.lines, (std::vector<std::string>{"Z\xc3\xb6ve \"quoted\"", "enabled=0 visible=1 checked=0",
                                                  "enabled=1 visible=1 checked=0"}));
@@ -121,8 +131,9 @@ TEST(Driver, ListsAMenuWithItsIdsStatesAndSeparators) {
   HMENU menu = LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(TEST_MENU));
   ASSERT_NE(menu, nullptr);
   SetMenu(window.get(), menu);
-  const std::vector<std::string> expected{"popup - &Game", "  item 3002 checked &First", "  separator",
-                                          "  popup - More", "    item 3004 - Nested", "item 3003 disabled Second"};
+  const std::vector<std::string> expected{
+      "popup - &Game",  "  item 3002 checked &First", "  separator",
+      "  popup - More", "    item 3004 - Nested",     "item 3003 disabled Second"};
   const DriverRun resource = RunDriver({"menu-resource", Hex(window.get()), std::to_string(TEST_MENU)});
   EXPECT_EQ(resource.exitCode, 0u);
   EXPECT_EQ(resource.lines, expected);
@@ -145,8 +156,8 @@ TEST(Driver, CapturesAWindowToABmpFile) {
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   const std::string path = Utf8FromWide(folder) + "zdriver_capture_test.bmp";
-  const DriverRun run = RunDriver({"capture-window", Hex(window.get()), path, ";", "pixel", "101", "121", ";",
-                                   "pixel", "108", "124"});
+  const DriverRun run = RunDriver(
+      {"capture-window", Hex(window.get()), path, ";", "pixel", "101", "121", ";", "pixel", "108", "124"});
   EXPECT_EQ(run.exitCode, 0u);
   EXPECT_EQ(run.lines, (std::vector<std::string>{"10 5", "123456", "FEDC0A"}));
 
@@ -159,15 +170,19 @@ TEST(Driver, CapturesAWindowToABmpFile) {
   ASSERT_EQ(bytes.size(), 54u + 32u * 5u);  // headers, then five rows of 30 bytes padded to 32
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
-  const auto le32 = [&](size_t at) { return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24; };
+  const auto le32 = [&](size_t at) {
+    return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24;
+  };
   EXPECT_EQ(le32(2), static_cast<int>(bytes.size()));
   EXPECT_EQ(le32(10), 54);
   EXPECT_EQ(le32(18), 10);
   EXPECT_EQ(le32(22), 5);
   EXPECT_EQ(bytes[28], 24);
   // Bottom row first: pixel 0 is the left colour, pixel 9 the right one, as blue, green, red.
-  EXPECT_EQ((std::vector<uint8_t>{bytes[54], bytes[55], bytes[56]}), (std::vector<uint8_t>{0x56, 0x34, 0x12}));
-  EXPECT_EQ((std::vector<uint8_t>{bytes[81], bytes[82], bytes[83]}), (std::vector<uint8_t>{0x0A, 0xDC, 0xFE}));
+  EXPECT_EQ((std::vector<uint8_t>{bytes[54], bytes[55], bytes[56]}),
+            (std::vector<uint8_t>{0x56, 0x34, 0x12}));
+  EXPECT_EQ((std::vector<uint8_t>{bytes[81], bytes[82], bytes[83]}),
+            (std::vector<uint8_t>{0x0A, 0xDC, 0xFE}));
 }
 
 TEST(Driver, StopsAtTheFirstFailingCommand) {
@@ -203,8 +218,9 @@ TEST(Driver, ReportsTheResourcesOfAWindowsProcess) {
   ASSERT_EQ(run.lines.size(), 1u);
   unsigned long pid = 0, gdi = 0, user = 0;
   unsigned long long privateBytes = 0;
-  ASSERT_EQ(std::sscanf(run.lines[0].c_str(), "pid=%lu gdi=%lu user=%lu private_bytes=%llu", &pid, &gdi, &user,
-                        &privateBytes), 4);
+  ASSERT_EQ(std::sscanf(run.lines[0].c_str(), "pid=%lu gdi=%lu user=%lu private_bytes=%llu", &pid, &gdi,
+                        &user, &privateBytes),
+            4);
   EXPECT_EQ(pid, GetCurrentProcessId());
   EXPECT_GT(privateBytes, 0u);
 }

@@ -41,8 +41,9 @@ TEST(Win32Input, AbsoluteMovesLandWhereTheSystemMapsThem) {
   const ScreenMetrics metrics = input.Metrics();
   const int32_t w = metrics.primaryWidth;
   const int32_t h = metrics.primaryHeight;
-  const Point targets[] = {{0, 0}, {1, 1}, {2, 3}, {17, 29}, {32, 32}, {w / 3, h / 3}, {w / 2, h / 2},
-                           {w - 2, h - 2}, {w - 1, h - 1}, {640, 512}, {999, 777}};
+  const Point targets[] = {{0, 0},         {1, 1},         {2, 3},         {17, 29},
+                           {32, 32},       {w / 3, h / 3}, {w / 2, h / 2}, {w - 2, h - 2},
+                           {w - 1, h - 1}, {640, 512},     {999, 777}};
   for (const Point target : targets) {
     input.SetCursorPos({w / 2 + 7, h / 2 + 5});
     const MouseEvent move = AbsoluteMoveTo(metrics, target);

@@ -23,9 +23,10 @@ TestWindow::TestWindow(const WindowSpec& spec)
   const bool child = spec.parent != nullptr;
   const DWORD style = (child ? WS_CHILD : WS_POPUP) | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   const DWORD exStyle = child ? 0 : WS_EX_TOPMOST;
-  window_ = CreateWindowExW(exStyle, kTestWindowClass, spec.title.c_str(), style & ~WS_VISIBLE, spec.rect.left,
-                            spec.rect.top, spec.rect.right - spec.rect.left, spec.rect.bottom - spec.rect.top,
-                            child ? spec.parent : spec.owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+  window_ =
+      CreateWindowExW(exStyle, kTestWindowClass, spec.title.c_str(), style & ~WS_VISIBLE, spec.rect.left,
+                      spec.rect.top, spec.rect.right - spec.rect.left, spec.rect.bottom - spec.rect.top,
+                      child ? spec.parent : spec.owner, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!window_) return;
   SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&TestWindow::Procedure));

@@ -18,13 +18,13 @@ struct Received {
 };
 
 struct WindowSpec {
-  Rect rect;                       // screen coordinates for a top-level window, client ones for a child
+  Rect rect;  // screen coordinates for a top-level window, client ones for a child
   std::wstring title = L"Zephyrin test window";
-  COLORREF left = RGB(0, 0, 0);    // the left half of the client area
-  COLORREF right = RGB(0, 0, 0);   // the right half
-  HWND parent = nullptr;           // a child window when set
-  HWND owner = nullptr;            // an owned top-level window when set
-  bool oneShotTimers = false;      // kill each timer when its event arrives, as the program's handlers do
+  COLORREF left = RGB(0, 0, 0);   // the left half of the client area
+  COLORREF right = RGB(0, 0, 0);  // the right half
+  HWND parent = nullptr;          // a child window when set
+  HWND owner = nullptr;           // an owned top-level window when set
+  bool oneShotTimers = false;     // kill each timer when its event arrives, as the program's handlers do
 };
 
 inline constexpr wchar_t kTestWindowClass[] = L"ZephyrinTestWindow";

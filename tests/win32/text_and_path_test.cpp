@@ -30,11 +30,11 @@ TEST(WebAddress, OnlyHttpAndHttpsAddressesAreOpened) {
     const char* url;
     bool accepted;
   };
-  for (const Case& c : {Case{"https://www.example.com/games/balloonbounce?tab=1", true},
-                        Case{"HTTP://example.com", true}, Case{"http://", false}, Case{"https:///path", false},
-                        Case{"C:\\Windows\\notepad.exe", false}, Case{"file:///C:/x.exe", false},
-                        Case{"mailto:a@b.c", false}, Case{"https://a.com/x y", false},
-                        Case{"https://a.com/\nx", false}, Case{"", false}}) {
+  for (const Case& c :
+       {Case{"https://www.example.com/games/balloonbounce?tab=1", true}, Case{"HTTP://example.com", true},
+        Case{"http://", false}, Case{"https:///path", false}, Case{"C:\\Windows\\notepad.exe", false},
+        Case{"file:///C:/x.exe", false}, Case{"mailto:a@b.c", false}, Case{"https://a.com/x y", false},
+        Case{"https://a.com/\nx", false}, Case{"", false}}) {
     EXPECT_EQ(IsWebAddress(c.url), c.accepted) << c.url;
   }
 }
@@ -44,12 +44,12 @@ TEST(WebAddress, RecognisesLoopbackHostsOnly) {
     const char* host;
     bool loopback;
   };
-  for (const Case& c : {Case{"localhost", true}, Case{"LocalHost", true}, Case{"127.0.0.1", true},
-                        Case{"127.255.3.9", true}, Case{"::1", true}, Case{"[::1]", true},
-                        Case{"127.0.0.1.example.com", false}, Case{"localhost.example.com", false},
-                        Case{"128.0.0.1", false}, Case{"127.0.0", false}, Case{"127.0.0.256", false},
-                        Case{"127.00.0.1", false}, Case{"127..0.1", false}, Case{"0x7f.0.0.1", false},
-                        Case{"example.com", false}, Case{"", false}}) {
+  for (const Case& c :
+       {Case{"localhost", true}, Case{"LocalHost", true}, Case{"127.0.0.1", true}, Case{"127.255.3.9", true},
+        Case{"::1", true}, Case{"[::1]", true}, Case{"127.0.0.1.example.com", false},
+        Case{"localhost.example.com", false}, Case{"128.0.0.1", false}, Case{"127.0.0", false},
+        Case{"127.0.0.256", false}, Case{"127.00.0.1", false}, Case{"127..0.1", false},
+        Case{"0x7f.0.0.1", false}, Case{"example.com", false}, Case{"", false}}) {
     EXPECT_EQ(IsLoopbackHost(c.host), c.loopback) << c.host;
   }
 }
