@@ -7,6 +7,9 @@
 namespace zephyrin {
 
 void Win32MessageLoop::SetTimer(WindowHandle window, uint32_t id, uint32_t milliseconds) {
+  // Without a window the system would make a thread timer with an id of its own choosing, which
+  // KillTimer with our id could never stop.
+  if (window == kNoWindow) return;
   ::SetTimer(ToHwnd(window), id, milliseconds, nullptr);
 }
 

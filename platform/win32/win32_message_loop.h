@@ -6,8 +6,9 @@ namespace zephyrin {
 
 class Win32MessageLoop : public MessageLoop {
  public:
-  // SetTimer/KillTimer on the window, which must belong to the calling thread. The system
-  // coalesces: a timer posts at most one WM_TIMER until that one has been taken from the queue.
+  // SetTimer/KillTimer on the window, which must belong to the calling thread (no window: no
+  // timer). The system coalesces: a timer posts at most one WM_TIMER until that one has been
+  // taken from the queue.
   void SetTimer(WindowHandle window, uint32_t id, uint32_t milliseconds) override;
   void KillTimer(WindowHandle window, uint32_t id) override;
 

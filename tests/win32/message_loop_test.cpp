@@ -45,6 +45,11 @@ TEST(Win32MessageLoop, SettingARunningTimerRestartsItAndKillingStopsIt) {
 
   loop.SetTimer(window.handle(), kTimer, 10);
   EXPECT_TRUE(PumpUntil([&] { return window.Count(WM_TIMER, kTimer) == 1; }));
+
+  loop.SetTimer(kNoWindow, kTimer, 10);  // would be a thread timer that nobody can kill
+  Sleep(50);
+  MSG message;
+  EXPECT_FALSE(PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE));
 }
 
 TEST(Win32MessageLoop, PumpDispatchesEverythingWaitingAndKeepsAQuitForTheOwner) {
