@@ -14,7 +14,7 @@ using testing::PumpUntil;
 using testing::TestWindow;
 using testing::WindowSpec;
 
-// The absolute move the program sends for a screen pixel: 0..65535 over the primary display.
+// An absolute move to a pixel of the primary display, as the program computes it.
 MouseEvent AbsoluteMoveTo(const ScreenMetrics& metrics, Point target) {
   const double dx = 65535.0 / (metrics.primaryWidth - 1) * target.x;
   const double dy = 65535.0 / (metrics.primaryHeight - 1) * target.y;
@@ -33,29 +33,43 @@ TEST(Win32Input, MetricsDescribeThePrimaryDisplay) {
   EXPECT_EQ(metrics.dpiY, 96);
 }
 
-// The system maps an absolute dx to pixel floor(dx * width / 65536) (what Wine does), so the
-// program's formula lands exactly except within about 26 pixels of the left or top edge, where
-// truncating 65535 / (w - 1) * x can fall one pixel short (x = 1 and 2 at w = 1280).
+// The system maps an absolute dx to pixel floor(dx * width / 65536) of the primary display, or
+// with kVirtualDesk to left + floor(dx * width / 65536) of the virtual screen (what Wine does).
+// The program's trunc(65535 / (w - 1) * x) therefore lands exactly except within about 26
+// pixels of the left or top edge, where it can fall one pixel short (x = 1 and 2 at w = 1280).
 TEST(Win32Input, AbsoluteMovesLandWhereTheSystemMapsThem) {
   Win32Input input;
   const ScreenMetrics metrics = input.Metrics();
+  struct Span {
+    uint32_t flags;
+    int32_t left, top, width, height;
+  };
+  const Span spans[] = {
+      {mouse_flags::kMove | mouse_flags::kAbsolute, 0, 0, metrics.primaryWidth, metrics.primaryHeight},
+      {mouse_flags::kMove | mouse_flags::kAbsolute | mouse_flags::kVirtualDesk, metrics.virtualLeft,
+       metrics.virtualTop, metrics.virtualWidth, metrics.virtualHeight},
+  };
   const int32_t w = metrics.primaryWidth;
   const int32_t h = metrics.primaryHeight;
   const Point targets[] = {{0, 0},         {1, 1},         {2, 3},         {17, 29},
                            {32, 32},       {w / 3, h / 3}, {w / 2, h / 2}, {w - 2, h - 2},
                            {w - 1, h - 1}, {640, 512},     {999, 777}};
-  for (const Point target : targets) {
-    input.SetCursorPos({w / 2 + 7, h / 2 + 5});
-    const MouseEvent move = AbsoluteMoveTo(metrics, target);
-    input.SendMouse(move);
-    const Point landed = input.CursorPos();
-    EXPECT_EQ(landed, (Point{static_cast<int32_t>(int64_t{move.dx} * w / 65536),
-                             static_cast<int32_t>(int64_t{move.dy} * h / 65536)}))
-        << "target " << target.x << "," << target.y;
-    if (target.x >= 32 && target.y >= 32) {
-      EXPECT_EQ(landed, target);
-    } else {
-      EXPECT_LE(std::abs(landed.x - target.x) + std::abs(landed.y - target.y), 2);
+  for (const Span& span : spans) {
+    for (const Point target : targets) {
+      input.SetCursorPos({w / 2 + 7, h / 2 + 5});
+      const MouseEvent move{static_cast<int32_t>(65535.0 / (span.width - 1) * (target.x - span.left)),
+                            static_cast<int32_t>(65535.0 / (span.height - 1) * (target.y - span.top)),
+                            span.flags};
+      input.SendMouse(move);
+      const Point landed = input.CursorPos();
+      EXPECT_EQ(landed, (Point{span.left + static_cast<int32_t>(int64_t{move.dx} * span.width / 65536),
+                               span.top + static_cast<int32_t>(int64_t{move.dy} * span.height / 65536)}))
+          << "target " << target.x << "," << target.y << " flags " << span.flags;
+      if (target.x - span.left >= 32 && target.y - span.top >= 32) {
+        EXPECT_EQ(landed, target);
+      } else {
+        EXPECT_LE(std::abs(landed.x - target.x) + std::abs(landed.y - target.y), 2);
+      }
     }
   }
 }
