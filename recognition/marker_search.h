@@ -4,19 +4,19 @@
 // The primary marker is a thin slice of the left edge of the game's orange-framed button; the
 // two secondary families are small crops of the game's lettering, searched when the button is
 // not on screen. Found points are the centres of the matches, in game-window coordinates.
-#include <array>
 #include <optional>
 #include <span>
 
 #include "pixels/screen_capture.h"
 #include "platform/geometry.h"
+#include "resources/art/resource_ids.h"
 
 namespace zephyrin {
 
 // Bitmap resources, in search order.
-inline constexpr std::array<int, 3> kPrimaryMarkerIds{998, 997, 996};
-inline constexpr std::array<int, 2> kSecondaryMarkerAIds{157, 166};
-inline constexpr std::array<int, 3> kSecondaryMarkerBIds{167, 168, 173};
+inline constexpr std::span<const int> kPrimaryMarkerIds = resource::kPrimaryMarkers;
+inline constexpr std::span<const int> kSecondaryMarkerAIds = resource::kSecondaryMarkersA;
+inline constexpr std::span<const int> kSecondaryMarkerBIds = resource::kSecondaryMarkersB;
 // The anchor lies this far from a secondary-B marker's found point.
 inline constexpr Point kSecondaryMarkerBToAnchor{-98, 4};
 
