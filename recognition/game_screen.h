@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "pixels/mouse_driver.h"
 #include "pixels/screen_capture.h"

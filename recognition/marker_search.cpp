@@ -23,7 +23,9 @@ constexpr Rect Around(Point m, const Rect& offsets) {
 // Raises the capture's match tolerance for one search and puts it back to 0 on every way out.
 class RaisedTolerance {
  public:
-  RaisedTolerance(ScreenCapture& capture, int tolerance) : capture_(capture) { capture_.SetMatchTolerance(tolerance); }
+  RaisedTolerance(ScreenCapture& capture, int tolerance) : capture_(capture) {
+    capture_.SetMatchTolerance(tolerance);
+  }
   ~RaisedTolerance() { capture_.SetMatchTolerance(0); }
   RaisedTolerance(const RaisedTolerance&) = delete;
   RaisedTolerance& operator=(const RaisedTolerance&) = delete;
@@ -40,7 +42,8 @@ bool HasCaption(const ScreenCapture& capture, WindowHandle window, Point m) {
 
 bool HasFrame(const ScreenCapture& capture, WindowHandle window, Point m) {
   const int tolerance = capture.MatchTolerance();
-  return capture.CountColour(window, kFrameOrange, Around(m, kFrameBelowOffsets), tolerance) >= kFrameMinimum ||
+  return capture.CountColour(window, kFrameOrange, Around(m, kFrameBelowOffsets), tolerance) >=
+             kFrameMinimum ||
          capture.CountColour(window, kFrameOrange, Around(m, kFrameAboveOffsets), tolerance) >= kFrameMinimum;
 }
 

@@ -33,23 +33,23 @@ inline constexpr uint32_t kWideButtonA = 0xFD676884;
 inline constexpr uint32_t kWideButtonB = 0x0C00DDBC;
 
 inline constexpr std::array<ProbeSpec, kProbedPositions> kProbeTable{{
-    {{-11, -8, 124, 11}, {0x31BE507A, 0x82E31459}, 2},      // 0: button at the anchor
+    {{-11, -8, 124, 11}, {0x31BE507A, 0x82E31459}, 2},             // 0: button at the anchor
     {{-120, -182, -85, -164}, {kSmallButtonA, kSmallButtonB}, 2},  // 1..3: small buttons
     {{-135, -166, -100, -148}, {kSmallButtonA, kSmallButtonB}, 2},
     {{-120, -187, -85, -169}, {kSmallButtonA, kSmallButtonB}, 2},
-    {{-19, -107, 80, -88}, {kWideButtonA, kWideButtonB}, 2},       // 4: round-end button
-    {{-120, -104, -85, -86}, {kSmallButtonA, kSmallButtonB}, 2},   // 5..10: small buttons
+    {{-19, -107, 80, -88}, {kWideButtonA, kWideButtonB}, 2},      // 4: round-end button
+    {{-120, -104, -85, -86}, {kSmallButtonA, kSmallButtonB}, 2},  // 5..10: small buttons
     {{-118, -99, -83, -81}, {kSmallButtonA, kSmallButtonB}, 2},
     {{-120, -94, -85, -76}, {kSmallButtonA, kSmallButtonB}, 2},
     {{-125, -72, -90, -54}, {kSmallButtonA, kSmallButtonB}, 2},
     {{51, -115, 86, -97}, {kSmallButtonA, kSmallButtonB}, 2},
     {{-120, -149, -85, -131}, {kSmallButtonA, kSmallButtonB}, 2},
-    {{-19, -147, 80, -128}, {kWideButtonA, kWideButtonB}, 2},      // 11: game-over button
-    {{-351, 41, -341, 44}, {0x23FBAC60, 0x52D944F7}, 2},           // 12: board ready
-    {{-344, -439, -327, -417}, {0x506B1E88, 0x59A153F5}, 2},       // 13..15: corner buttons
+    {{-19, -147, 80, -128}, {kWideButtonA, kWideButtonB}, 2},  // 11: game-over button
+    {{-351, 41, -341, 44}, {0x23FBAC60, 0x52D944F7}, 2},       // 12: board ready
+    {{-344, -439, -327, -417}, {0x506B1E88, 0x59A153F5}, 2},   // 13..15: corner buttons
     {{-371, -434, -357, -421}, {0x2592B8E5, 0xE1B55117}, 2},
     {{-403, -438, -383, -417}, {0x73318218, 0x3F61F591}, 2},
-    {{-132, -428, -123, -420}, {0x4218187F, 0}, 1},                // 16..22: indicators
+    {{-132, -428, -123, -420}, {0x4218187F, 0}, 1},  // 16..22: indicators
     {{67, -435, 82, -422}, {0x0062C15A, 0}, 1},
     {{58, -435, 68, -427}, {0x765A8067, 0}, 1},
     {{53, -435, 59, -429}, {0x1A4639E3, 0}, 1},
@@ -67,7 +67,8 @@ struct RegionLayout {
 };
 
 constexpr Rect OffsetRect(const Rect& offsets, Point anchor) {
-  return {anchor.x + offsets.left, anchor.y + offsets.top, anchor.x + offsets.right, anchor.y + offsets.bottom};
+  return {anchor.x + offsets.left, anchor.y + offsets.top, anchor.x + offsets.right,
+          anchor.y + offsets.bottom};
 }
 
 RegionLayout ComputeRegions(Point anchor);

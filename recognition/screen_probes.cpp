@@ -5,7 +5,8 @@
 namespace zephyrin {
 namespace {
 
-bool HashMatches(const ScreenCapture& capture, WindowHandle window, const Rect& region, const ProbeSpec& spec) {
+bool HashMatches(const ScreenCapture& capture, WindowHandle window, const Rect& region,
+                 const ProbeSpec& spec) {
   for (size_t i = 0; i < spec.hashCount; ++i) {
     if (capture.ProbeRegion(window, spec.hashes[i], region)) return true;
   }
@@ -30,9 +31,12 @@ bool Probe(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& r
   Rect& region = regions[position];
   if (HashMatches(capture, window, region, kProbeTable[position])) return true;
   switch (position) {
-    case kColourIndicatorPosition: return ShowsIndicatorColour(capture, window, region);
-    case kGameOverPosition: return FindsGameOverButton(capture, window, anchor, region);
-    default: return false;
+    case kColourIndicatorPosition:
+      return ShowsIndicatorColour(capture, window, region);
+    case kGameOverPosition:
+      return FindsGameOverButton(capture, window, anchor, region);
+    default:
+      return false;
   }
 }
 

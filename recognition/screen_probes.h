@@ -11,8 +11,8 @@
 namespace zephyrin {
 
 // The order the probes run in.
-inline constexpr std::array<size_t, kProbedPositions> kProbeOrder{1,  2, 3, 18, 19, 20, 16, 17, 21, 22, 12, 4,
-                                                                  13, 14, 15, 0, 11, 5, 6, 8, 7, 9, 10};
+inline constexpr std::array<size_t, kProbedPositions> kProbeOrder{
+    1, 2, 3, 18, 19, 20, 16, 17, 21, 22, 12, 4, 13, 14, 15, 0, 11, 5, 6, 8, 7, 9, 10};
 
 inline constexpr size_t kGameOverPosition = 11;
 inline constexpr size_t kColourIndicatorPosition = 22;

@@ -17,7 +17,9 @@ inline constexpr int32_t kStripHalfWidth = 30;
 inline constexpr int32_t kTrackingHalfSize = 25;
 
 // The phase after `phase` for a game that is not locked: 1 .. 6, then 1 again.
-constexpr int NextSearchPhase(int phase) { return phase + 1 >= kTrackingPhase ? kFirstSearchPhase : phase + 1; }
+constexpr int NextSearchPhase(int phase) {
+  return phase + 1 >= kTrackingPhase ? kFirstSearchPhase : phase + 1;
+}
 
 // The search rectangle (window-relative, inclusive) of a phase in a window `width` x `height`.
 Rect SearchRectangle(int phase, int32_t width, int32_t height, Point lastMarker);

@@ -6,7 +6,9 @@
 namespace zephyrin {
 namespace {
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
 
 char LowerAscii(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
 
@@ -62,10 +64,10 @@ WindowHandle FindChildWindowByTitle(const Desktop& desktop, WindowHandle parent,
   for (const WindowHandle child : desktop.Descendants(parent)) {
     const std::string title = ReadIntoBuffer(desktop.Title(child), kChildTitleBufferLength);
     if (title.empty()) continue;
-    const bool allIncluded =
-        std::all_of(includes.begin(), includes.end(), [&](const std::string& part) { return has(title, part); });
-    const bool anyExcluded =
-        std::any_of(excludes.begin(), excludes.end(), [&](const std::string& part) { return has(title, part); });
+    const bool allIncluded = std::all_of(includes.begin(), includes.end(),
+                                         [&](const std::string& part) { return has(title, part); });
+    const bool anyExcluded = std::any_of(excludes.begin(), excludes.end(),
+                                         [&](const std::string& part) { return has(title, part); });
     if (allIncluded && !anyExcluded) return child;
   }
   return kNoWindow;
@@ -77,7 +79,8 @@ bool IsBrowserWindow(const Desktop& desktop, WindowHandle window) {
     if (Contains(className, browser)) return true;
   }
   return Contains(className, kFrameHostClass) &&
-         FindChildWindowByTitle(desktop, window, {std::string(kFrameHostedBrowserTitle)}, {}, false) != kNoWindow;
+         FindChildWindowByTitle(desktop, window, {std::string(kFrameHostedBrowserTitle)}, {}, false) !=
+             kNoWindow;
 }
 
 void ResetBrowserZoom(const Desktop& desktop, Input& input, WindowHandle window) {

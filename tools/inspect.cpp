@@ -93,8 +93,9 @@ int Inspect(const Arguments& arguments) {
   SimConfig config;
   config.display.monitors = {{0, 0, std::max(1920, picture.Width()), std::max(1080, picture.Height())}};
   SimDesktop sim(config);
-  const WindowHandle window = sim.windows.Create(
-      {.className = "Chrome_WidgetWin_1", .title = "Game", .rect = {0, 0, picture.Width() - 1, picture.Height() - 1}});
+  const WindowHandle window = sim.windows.Create({.className = "Chrome_WidgetWin_1",
+                                                  .title = "Game",
+                                                  .rect = {0, 0, picture.Width() - 1, picture.Height() - 1}});
   sim.windows.SetPicture(window, picture.Clone());
 
   ArtResources art;

@@ -39,7 +39,8 @@ class TextRecogTest : public ::testing::Test {
     desktop.Add(kGame, kGameRect);
   }
 
-  void Draw(const std::vector<Mark>& marks, const DigitLayout& layout = kGameOverLayout, Colour ink = kDigitInk) {
+  void Draw(const std::vector<Mark>& marks, const DigitLayout& layout = kGameOverLayout,
+            Colour ink = kDigitInk) {
     for (const Mark& mark : marks) {
       const Point at{kGameRect.left + kAnchor.x + layout.field.left + mark.column,
                      kGameRect.top + kAnchor.y + layout.field.top + mark.row};
@@ -83,7 +84,9 @@ TEST_F(TextRecogTest, ReadsTheDigitsBetweenBlankColumns) {
       {"ink from column 0 is passed over", {{7, 0}, {4, 6}}, 4},
       {"glyph touching the last scanned column ends the reading", {{3, 1}, {8, 55}}, 3},
       {"blank last scanned column", {{6, 1}, {8, 54}}, 68},
-      {"every digit", {{0, 1}, {1, 6}, {2, 11}, {3, 16}, {4, 21}, {5, 26}, {6, 31}, {7, 36}, {8, 41}}, 12345678},
+      {"every digit",
+       {{0, 1}, {1, 6}, {2, 11}, {3, 16}, {4, 21}, {5, 26}, {6, 31}, {7, 36}, {8, 41}},
+       12345678},
       {"nine", {{9, 1}}, 9},
   };
   for (const Case& c : cases) {
@@ -112,7 +115,8 @@ TEST_F(TextRecogTest, EachLayoutReadsItsOwnField) {
 TEST_F(TextRecogTest, NumbersTooLongForThirtyTwoBitsSaturate) {
   const auto digits = [](const std::string& text) {
     std::vector<Mark> marks;
-    for (size_t i = 0; i < text.size(); ++i) marks.push_back({text[i] - '0', static_cast<int32_t>(1 + 5 * i)});
+    for (size_t i = 0; i < text.size(); ++i)
+      marks.push_back({text[i] - '0', static_cast<int32_t>(1 + 5 * i)});
     return marks;
   };
   struct Case {
@@ -132,7 +136,8 @@ TEST_F(TextRecogTest, NumbersTooLongForThirtyTwoBitsSaturate) {
 TEST(RecogniseGlyphTest, NeedsInk) {
   EXPECT_EQ(TextRecog::RecogniseGlyph(Bitmap{}, kGameOverLayout), -1);
   EXPECT_EQ(TextRecog::RecogniseGlyph(pixel_test::Filled(6, 12, kPaper), kGameOverLayout), -1);
-  EXPECT_EQ(TextRecog::RecogniseGlyph(hash_test::GlyphPicture(DigitFont()[3], kDigitInk), kGameOverLayout), 3);
+  EXPECT_EQ(TextRecog::RecogniseGlyph(hash_test::GlyphPicture(DigitFont()[3], kDigitInk), kGameOverLayout),
+            3);
 }
 
 }  // namespace

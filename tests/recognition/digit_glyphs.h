@@ -27,7 +27,9 @@ inline const std::array<Glyph, 10>& DigitFont() {
 }
 
 // A glyph of the right shape that is no digit.
-inline Glyph Blot() { return Glyph{kGlyphWidth, kGlyphHeight, std::vector<bool>(kGlyphWidth * kGlyphHeight, true)}; }
+inline Glyph Blot() {
+  return Glyph{kGlyphWidth, kGlyphHeight, std::vector<bool>(kGlyphWidth * kGlyphHeight, true)};
+}
 
 // Draws a number's digits into a layout's field for the anchor, one blank column apart, starting
 // at field column 1.

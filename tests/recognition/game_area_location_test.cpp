@@ -30,10 +30,11 @@ TEST(GameAreaLocationTest, LocksWithinSixCallsWhereverTheMarkerIs) {
     int call;
     bool leftThird;
   };
-  for (const Case& c : {Case{"top-left quarter", {200, 150}, 1, true}, Case{"top-right", {700, 150}, 2, false},
-                        Case{"bottom-left", {200, 600}, 3, true}, Case{"bottom-right", {700, 600}, 4, false},
-                        Case{"across the vertical middle", {500, 150}, 5, false},
-                        Case{"across the horizontal middle", {200, 400}, 6, true}}) {
+  for (const Case& c :
+       {Case{"top-left quarter", {200, 150}, 1, true}, Case{"top-right", {700, 150}, 2, false},
+        Case{"bottom-left", {200, 600}, 3, true}, Case{"bottom-right", {700, 600}, 4, false},
+        Case{"across the vertical middle", {500, 150}, 5, false},
+        Case{"across the horizontal middle", {200, 400}, 6, true}}) {
     SCOPED_TRACE(c.name);
     Rig rig;
     rig.AddWindow(kWindow, GameAt(c.marker));
@@ -44,7 +45,8 @@ TEST(GameAreaLocationTest, LocksWithinSixCallsWhereverTheMarkerIs) {
     EXPECT_EQ(rig.screen.Anchor(), c.marker);
     EXPECT_EQ(rig.screen.LastMarker(), c.marker);
     EXPECT_EQ(rig.screen.AnchorInLeftThird(), c.leftThird);
-    EXPECT_EQ(rig.screen.RegionTable()[0], (Rect{c.marker.x - 11, c.marker.y - 8, c.marker.x + 124, c.marker.y + 11}));
+    EXPECT_EQ(rig.screen.RegionTable()[0],
+              (Rect{c.marker.x - 11, c.marker.y - 8, c.marker.x + 124, c.marker.y + 11}));
     EXPECT_EQ(rig.screen.Capture().MatchTolerance(), 0);
   }
 }
@@ -106,8 +108,8 @@ TEST(GameAreaLocationTest, SecondaryMarkersFixTheAnchorWhenThePrimaryIsMissing) 
     int id;
     Point anchor;
   };
-  for (const Case& c : {Case{157, {300, 500}}, Case{166, {300, 500}}, Case{167, {202, 504}}, Case{168, {202, 504}},
-                        Case{173, {202, 504}}}) {
+  for (const Case& c : {Case{157, {300, 500}}, Case{166, {300, 500}}, Case{167, {202, 504}},
+                        Case{168, {202, 504}}, Case{173, {202, 504}}}) {
     SCOPED_TRACE(c.id);
     Rig rig;
     Bitmap picture = Solid(1000, 800, kBackdrop);
@@ -167,8 +169,8 @@ TEST(GameAreaLocationTest, HeldPrimaryButtonKeepsTheLastResult) {
 }
 
 TEST(GameAreaLocationTest, NewBrowserWindowGetsOneZoomResetAfterThreeSecondsInFront) {
-  const std::vector<KeyEvent> chord = {{keys::kControl, 0}, {keys::kZero, 0}, {keys::kZero, keys::kKeyUp},
-                                       {keys::kControl, keys::kKeyUp}};
+  const std::vector<KeyEvent> chord = {
+      {keys::kControl, 0}, {keys::kZero, 0}, {keys::kZero, keys::kKeyUp}, {keys::kControl, keys::kKeyUp}};
   // Also across the wrap of the tick count.
   for (const uint32_t startTick : {7'200'000u, 0xFFFFFFFFu - 1500u}) {
     SCOPED_TRACE(startTick);

@@ -86,7 +86,9 @@ inline void DrawPrimary(Bitmap& picture, Point m, int id = 998, ButtonParts part
   if (parts.frame) FillArea(picture, {m.x + 20, m.y + 13, m.x + 30, m.y + 15}, kOrange);   // 33 pixels
 }
 
-inline void DrawSecondary(Bitmap& picture, Point m, int id) { DrawMarker(picture, SecondaryMarkerPicture(id), m); }
+inline void DrawSecondary(Bitmap& picture, Point m, int id) {
+  DrawMarker(picture, SecondaryMarkerPicture(id), m);
+}
 
 // The simulated desktop with the reader under test and the marker resources.
 struct Rig {
@@ -95,7 +97,8 @@ struct Rig {
 
   // A browser-like window at the top of the Z order, showing `picture` (window-sized or larger).
   WindowHandle AddWindow(const Rect& rect, Bitmap picture, const char* className = "Chrome_WidgetWin_1") {
-    const WindowHandle window = sim.windows.Create({.className = className, .title = "Game - Browser", .rect = rect});
+    const WindowHandle window =
+        sim.windows.Create({.className = className, .title = "Game - Browser", .rect = rect});
     sim.windows.SetPicture(window, std::move(picture));
     return window;
   }

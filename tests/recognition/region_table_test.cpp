@@ -21,11 +21,10 @@ Size InclusiveSize(const Rect& r) { return {r.right - r.left + 1, r.bottom - r.t
 
 TEST(RegionTableTest, RegionsHaveTheirSizesAroundTheAnchor) {
   // The pictures' sizes, position by position: a wrong offset in the table shows as a wrong size.
-  constexpr std::array<Size, kProbedPositions> kSizes{{{136, 20}, {36, 19}, {36, 19}, {36, 19}, {100, 20},
-                                                       {36, 19}, {36, 19}, {36, 19}, {36, 19}, {36, 19},
-                                                       {36, 19}, {100, 20}, {11, 4}, {18, 23}, {15, 14},
-                                                       {21, 22}, {10, 9}, {16, 14}, {11, 9}, {7, 7},
-                                                       {14, 10}, {19, 14}, {10, 14}}};
+  constexpr std::array<Size, kProbedPositions> kSizes{
+      {{136, 20}, {36, 19}, {36, 19}, {36, 19},  {100, 20}, {36, 19}, {36, 19}, {36, 19},
+       {36, 19},  {36, 19}, {36, 19}, {100, 20}, {11, 4},   {18, 23}, {15, 14}, {21, 22},
+       {10, 9},   {16, 14}, {11, 9},  {7, 7},    {14, 10},  {19, 14}, {10, 14}}};
   const Point anchor{600, 500};
   const RegionLayout layout = ComputeRegions(anchor);
   for (size_t position = 0; position < kProbedPositions; ++position) {
@@ -46,7 +45,7 @@ TEST(RegionTableTest, EveryProbedPositionRunsOnce) {
   std::sort(sorted.begin(), sorted.end());
   for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], i);
   EXPECT_EQ(kProbeOrder.front(), 1u);
-  EXPECT_EQ(kProbeOrder[15], 0u);  // the anchor's button ...
+  EXPECT_EQ(kProbeOrder[15], 0u);   // the anchor's button ...
   EXPECT_EQ(kProbeOrder[16], 11u);  // ... then the game-over search, which moves region 11
 }
 

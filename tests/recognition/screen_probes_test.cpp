@@ -77,7 +77,8 @@ TEST_F(ScreenProbesTest, EachHashProbeAnswersForItsOwnRegion) {
       // flipped stay clear of the marker, which is searched exactly.
       Bitmap picture = Game(false);
       const Rect region = Region(position);
-      const Rect area = position == 0 ? Rect{kAnchor.x + 20, region.top, region.right, region.bottom} : region;
+      const Rect area =
+          position == 0 ? Rect{kAnchor.x + 20, region.top, region.right, region.bottom} : region;
       ASSERT_TRUE(hash_test::ForceRegionHash(picture, region, kProbeTable[position].hashes[value], area));
       const ScreenSignature signature = Probe(std::move(picture));
       EXPECT_EQ(signature, WithSeen({position}));
@@ -100,14 +101,15 @@ TEST_F(ScreenProbesTest, IndicatorTwentyTwoAlsoReadsItsColours) {
     int red;
     char expected;
   };
-  for (const Case& c : {Case{21, 0, 'X'}, Case{20, 20, '.'}, Case{0, 21, 'X'}, Case{20, 0, '.'}, Case{0, 0, '.'},
-                        Case{140, 0, 'X'}}) {
+  for (const Case& c : {Case{21, 0, 'X'}, Case{20, 20, '.'}, Case{0, 21, 'X'}, Case{20, 0, '.'},
+                        Case{0, 0, '.'}, Case{140, 0, 'X'}}) {
     SCOPED_TRACE(::testing::Message() << c.black << " black, " << c.red << " red");
     Bitmap picture = Game(false);
     const Rect region = Region(kColourIndicatorPosition);  // 10 x 14
     PaintPixels(picture, {region.left, region.top}, c.black, Rgb(0, 0, 0));
     PaintPixels(picture, {region.left, region.top + 7}, c.red, Rgb(254, 0, 0));
-    FillArea(picture, {region.left, region.bottom, region.left + 9, region.bottom}, Rgb(253, 0, 0));  // not exact
+    FillArea(picture, {region.left, region.bottom, region.left + 9, region.bottom},
+             Rgb(253, 0, 0));  // not exact
     EXPECT_EQ(Probe(std::move(picture))[kColourIndicatorPosition], c.expected);
   }
 }

@@ -79,13 +79,17 @@ TEST_F(WindowDiscoveryTest, CandidatesPassEveryFilterAndKeepTheZOrder) {
       {"hidden", {.className = "Plain", .title = "A page", .rect = kBig, .visible = false}, false},
       {"minimised", {.className = "Plain", .title = "A page", .rect = kBig, .minimized = true}, false},
       {"untitled", {.className = "Plain", .title = "", .rect = kBig}, false},
-      {"excluded class inside a longer name", {.className = "MyButtonHost", .title = "A page", .rect = kBig}, false},
+      {"excluded class inside a longer name",
+       {.className = "MyButtonHost", .title = "A page", .rect = kBig},
+       false},
       {"last excluded class", {.className = "Qt5QWindowIcon", .title = "A page", .rect = kBig}, false},
       {"excluded class is case-sensitive", {.className = "button", .title = "A page", .rect = kBig}, true},
       {"store", {.className = "Chrome_WidgetWin_1", .title = "Apps - Microsoft Store", .rect = kBig}, false},
-      {"excluded class past the class buffer", {.className = longClass + "Button", .title = "A", .rect = kBig},
+      {"excluded class past the class buffer",
+       {.className = longClass + "Button", .title = "A", .rect = kBig},
        true},
-      {"store past the title buffer", {.className = "Plain", .title = longTitle + "Microsoft Store", .rect = kBig},
+      {"store past the title buffer",
+       {.className = "Plain", .title = longTitle + "Microsoft Store", .rect = kBig},
        true},
   };
   std::vector<WindowHandle> expected;
@@ -117,7 +121,8 @@ TEST_F(WindowDiscoveryTest, FiltersStopAtTheFirstThatFails) {
 TEST_F(WindowDiscoveryTest, ChildTitleSearchIsDepthFirstWithIncludesAndExcludes) {
   const WindowHandle frame = Add({.className = "ApplicationFrameWindow", .title = "Page", .rect = kBig});
   const WindowHandle pane = Add({.className = "Pane", .title = "", .rect = kBig, .parent = frame});
-  const WindowHandle deep = Add({.className = "Tab", .title = "News - MICROSOFT edge", .rect = kBig, .parent = pane});
+  const WindowHandle deep =
+      Add({.className = "Tab", .title = "News - MICROSOFT edge", .rect = kBig, .parent = pane});
   const WindowHandle later =
       Add({.className = "Tab", .title = "Game - Microsoft Edge", .rect = kBig, .parent = frame});
   // Children are created on top of their siblings, so `later` is visited first.
@@ -131,9 +136,11 @@ TEST_F(WindowDiscoveryTest, ChildTitleSearchIsDepthFirstWithIncludesAndExcludes)
                         Case{{"MICROSOFT edge"}, {}, true, deep}, Case{{"Edge"}, {"game"}, false, deep},
                         Case{{"Edge"}, {"game"}, true, later}, Case{{"Edge", "News"}, {}, false, deep},
                         Case{{"Firefox"}, {}, false, kNoWindow}, Case{{}, {}, false, later}}) {
-    EXPECT_EQ(FindChildWindowByTitle(sim.windows, frame, c.includes, c.excludes, c.caseSensitive), c.expected);
+    EXPECT_EQ(FindChildWindowByTitle(sim.windows, frame, c.includes, c.excludes, c.caseSensitive),
+              c.expected);
   }
-  EXPECT_EQ(FindChildWindowByTitle(sim.windows, pane, {}, {}, false), deep);  // the empty-titled pane is skipped
+  // The pane has no title; its own child is the first with one.
+  EXPECT_EQ(FindChildWindowByTitle(sim.windows, pane, {}, {}, false), deep);
 }
 
 TEST_F(WindowDiscoveryTest, ZoomResetGoesOnlyToRecognisedBrowsers) {
@@ -152,14 +159,15 @@ TEST_F(WindowDiscoveryTest, ZoomResetGoesOnlyToRecognisedBrowsers) {
       {"old frame", Add({.className = "IEFrame", .title = "P", .rect = kBig}), true},
       {"chromium", Add({.className = "Chrome_WidgetWin_1", .title = "P", .rect = kBig}), true},
       {"gecko", Add({.className = "MozillaWindowClass", .title = "P", .rect = kBig}), true},
-      {"class inside a longer name", Add({.className = "xMozillaWindowClassx", .title = "P", .rect = kBig}), true},
+      {"class inside a longer name", Add({.className = "xMozillaWindowClassx", .title = "P", .rect = kBig}),
+       true},
       {"other chromium host", Add({.className = "Chrome_WidgetWin_0", .title = "P", .rect = kBig}), false},
       {"frame hosting the browser", frameWith("Start - mIcRoSoFt EdGe"), true},
       {"frame hosting something else", frameWith("Settings"), false},
       {"editor", Add({.className = "Notepad", .title = "Microsoft Edge", .rect = kBig}), false},
   };
-  const std::vector<KeyEvent> chord = {{keys::kControl, 0}, {keys::kZero, 0}, {keys::kZero, keys::kKeyUp},
-                                       {keys::kControl, keys::kKeyUp}};
+  const std::vector<KeyEvent> chord = {
+      {keys::kControl, 0}, {keys::kZero, 0}, {keys::kZero, keys::kKeyUp}, {keys::kControl, keys::kKeyUp}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(IsBrowserWindow(sim.windows, c.window), c.browser);
@@ -199,7 +207,8 @@ TEST_F(GameWindowFinderTest, LocatedGameIsConfirmedOnlyWhereItsAnchorIsUncovered
   EXPECT_EQ(finder.ConfirmedGameWindow(), kNoWindow);
 
   sim.windows.Move(cover, {0, 0, 50, 50});
-  const WindowHandle child = Add({.className = "Render", .title = "", .rect = {100, 100, 900, 700}, .parent = game});
+  const WindowHandle child =
+      Add({.className = "Render", .title = "", .rect = {100, 100, 900, 700}, .parent = game});
   ASSERT_EQ(sim.windows.WindowFromPoint({500, 400}), child);  // a child of the game is no cover
   EXPECT_EQ(finder.FindGameWindow(anchor), game);
   EXPECT_EQ(finder.ConfirmedGameWindow(), game);
