@@ -139,8 +139,8 @@ TEST_F(WindowDiscoveryTest, ChildTitleSearchIsDepthFirstWithIncludesAndExcludes)
     EXPECT_EQ(FindChildWindowByTitle(sim.windows, frame, c.includes, c.excludes, c.caseSensitive),
               c.expected);
   }
-  // The pane has no title; its own child is the first with one.
-  EXPECT_EQ(FindChildWindowByTitle(sim.windows, pane, {}, {}, false), deep);
+  // Past `later`, the untitled pane would pass empty tests; untitled windows are skipped.
+  EXPECT_EQ(FindChildWindowByTitle(sim.windows, frame, {}, {"Game"}, true), deep);
 }
 
 TEST_F(WindowDiscoveryTest, ZoomResetGoesOnlyToRecognisedBrowsers) {
