@@ -3,17 +3,10 @@
 # thread and the program.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ticker_lib.sh"
-build=$1 prefix=$2 out=$3
-TICKER_BUILD=$build
-rm -rf "$out"
-mkdir -p "$out"
-trap e2e_cleanup EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
+ticker_begin "$@"
 
 ticker_write_feed "$out/feed" 600 ALL "Zephyrin news: this line is far too long for the status bar, so it scrolls"
 ticker_serve "$out/feed" "$out/server.log"
-export ZEPHYRIN_TICKER_URL="http://127.0.0.1:$TICKER_PORT/tickertext/ticker.txt"
 ticker_start_host "$out/cwd" "$out/host.log" --close-after 10000
 
 ticker_log_line "$out/host.log" "window visible " 60 >/dev/null || e2e_fail "$out" "no ticker window appeared"

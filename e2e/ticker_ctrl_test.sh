@@ -2,17 +2,11 @@
 # Holding Ctrl while the program starts: no ticker is started, nothing is downloaded, nothing is shown.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ticker_lib.sh"
-build=$1 prefix=$2 out=$3
-TICKER_BUILD=$build
-rm -rf "$out"
-mkdir -p "$out"
+ticker_begin "$@"
 trap 'xdotool keyup ctrl >/dev/null 2>&1 || true; e2e_cleanup' EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
 
 ticker_write_feed "$out/feed" 30 ZOVE "News"
 ticker_serve "$out/feed" "$out/server.log"
-export ZEPHYRIN_TICKER_URL="http://127.0.0.1:$TICKER_PORT/tickertext/ticker.txt"
 
 # Wine learns of a key held before a program starts only if some Wine window had the keyboard focus
 # when it went down; then every Wine program of the session reads it as held.

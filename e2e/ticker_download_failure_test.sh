@@ -3,16 +3,10 @@
 # window and writes nothing into the current directory.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ticker_lib.sh"
-build=$1 prefix=$2 out=$3
-TICKER_BUILD=$build
-rm -rf "$out"
+ticker_begin "$@"
 mkdir -p "$out/feed"  # serves nothing: the feed address answers 404
-trap e2e_cleanup EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
 
 ticker_serve "$out/feed" "$out/server.log"
-export ZEPHYRIN_TICKER_URL="http://127.0.0.1:$TICKER_PORT/tickertext/ticker.txt"
 ticker_start_host "$out/cwd" "$out/host.log"
 
 e2e_expect "start-up" "$(ticker_log_line "$out/host.log" "ticker " 60)" "ticker started" "$out"

@@ -2,14 +2,28 @@
 # dialog (ticker_host.exe), which starts the ticker as the main window does and logs what becomes of it.
 # Sourced after lib.sh; every process started here is stopped by e2e_cleanup.
 
-# Serves the folder $1 on 127.0.0.1 (a free port), logging requests to $2; sets TICKER_PORT.
+# Begins a test with what CTest passes (build tree, Wine prefix, output folder): a fresh output folder,
+# a display and the prefix. Sets TICKER_BUILD and out.
+ticker_begin() {
+  TICKER_BUILD=$1 out=$3
+  rm -rf "$out"
+  mkdir -p "$out"
+  trap e2e_cleanup EXIT
+  e2e_start_display
+  e2e_wine_prefix "$2"
+}
+
+# Serves the folder $1 on 127.0.0.1 (a free port), logging requests to $2, and points the ticker at
+# its /tickertext/ticker.txt.
 ticker_serve() {
   local root=$1 log=$2
   python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$root" >"$log" 2>&1 &
   E2E_PIDS+=("$!")
   e2e_wait_for 30 grep -q "Serving HTTP on" "$log" || { e2e_log "feed server did not start"; cat "$log" >&2; exit 1; }
-  TICKER_PORT=$(sed -n 's/.*Serving HTTP on [0-9.]* port \([0-9]*\).*/\1/p' "$log" | head -1)
-  e2e_log "feed server on 127.0.0.1:$TICKER_PORT"
+  local port
+  port=$(sed -n 's/.*Serving HTTP on [0-9.]* port \([0-9]*\).*/\1/p' "$log" | head -1)
+  export ZEPHYRIN_TICKER_URL="http://127.0.0.1:$port/tickertext/ticker.txt"
+  e2e_log "feed at $ZEPHYRIN_TICKER_URL"
 }
 
 # Writes a feed of one record valid from yesterday to tomorrow into $1/tickertext/ticker.txt.

@@ -3,18 +3,11 @@
 # right end of the status bar, white text on red, and goes once the item's seconds are used up.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/ticker_lib.sh"
-build=$1 prefix=$2 out=$3
-TICKER_BUILD=$build
 show_seconds=3
-rm -rf "$out"
-mkdir -p "$out"
-trap e2e_cleanup EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
+ticker_begin "$@"
 
 ticker_write_feed "$out/feed" "$show_seconds" ZOVE "News"
 ticker_serve "$out/feed" "$out/server.log"
-export ZEPHYRIN_TICKER_URL="http://127.0.0.1:$TICKER_PORT/tickertext/ticker.txt"
 ticker_start_host "$out/cwd" "$out/host.log"
 
 visible=$(ticker_log_line "$out/host.log" "window visible " 60) || e2e_fail "$out" "no ticker window appeared"
