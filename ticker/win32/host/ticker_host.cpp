@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <string>
 
+#include "platform/win32/gdi_handles.h"
 #include "platform/win32/win32_input.h"
 #include "platform/win32/window_handle.h"
 #include "ticker/ticker_defaults.h"
@@ -87,9 +88,8 @@ void PaintStatusBar(HWND dialog) {
   RECT bar{};
   GetClientRect(dialog, &bar);
   bar.top = bar.bottom - kStatusBarHeight;
-  const HBRUSH dark = CreateSolidBrush(RGB(40, 40, 40));
-  FillRect(dc, &bar, dark);
-  DeleteObject(dark);
+  const GdiObject<HBRUSH> dark(CreateSolidBrush(RGB(40, 40, 40)));
+  FillRect(dc, &bar, dark.get());
   EndPaint(dialog, &paint);
 }
 
