@@ -4,11 +4,12 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "pixels/point_distance.h"
 #include "pixels/screen_capture.h"
-#include "tests/pixels/screen_fakes.h"
+#include "platform/sim/sim_desktop.h"
 #include "tests/pixels/test_pictures.h"
 
 namespace zephyrin {
@@ -17,7 +18,6 @@ namespace {
 using pixel_test::Paint;
 using pixel_test::PixelAt;
 
-constexpr WindowHandle kGame = 100;
 constexpr Rect kGameOuter{50, 40, 750, 540};  // screen coordinates
 constexpr Point kAnchor{420, 340};            // game-window coordinates
 constexpr Point kBoardCorner{26, 32};         // the board's top-left corner in the game window
@@ -98,32 +98,32 @@ class Board {
   Bitmap pixels_;
 };
 
-// The game window on a simulated screen, its board shown at the anchor's offset, and the
+// The game window on the simulated desktop, its board shown at the anchor's offset, and the
 // aim state of a program started at kStartTick.
 struct AimRig {
-  AimRig() {
-    desktop.Add(kGame, kGameOuter);
-    resources.bitmaps[kSkyReferenceResource] = EmptyBoard();
+  explicit AimRig(Bitmap reference = EmptyBoard()) {
+    if (reference) sim.resources.Add(kSkyReferenceResource, std::move(reference));
   }
 
   // Shows the board, takes the game window's snapshot and looks.
   Point Look(const Board& board, const ScreenSignature& signature = BlankSignature(), uint32_t now = kStartTick) {
-    desktop.screen = pixel_test::Filled(800, 600, Rgb(120, 120, 120));
+    Bitmap picture = pixel_test::Filled(kGameOuter.right - kGameOuter.left, kGameOuter.bottom - kGameOuter.top,
+                                        Rgb(120, 120, 120));
     const Bitmap& pixels = board.Pixels();
     for (int32_t y = 0; y < kBoardHeight; ++y) {
       for (int32_t x = 0; x < kBoardWidth; ++x) {
         const uint8_t* from = pixels.TopRow(y) + static_cast<size_t>(x) * 3;
-        Paint(desktop.screen, kGameOuter.left + kBoardCorner.x + x, kGameOuter.top + kBoardCorner.y + y,
-              Rgb(from[2], from[1], from[0]));
+        Paint(picture, kBoardCorner.x + x, kBoardCorner.y + y, Rgb(from[2], from[1], from[0]));
       }
     }
-    capture.SnapshotWindow(kGame);
-    return ComputeAim(state, capture, kGame, kAnchor, signature, now);
+    sim.windows.SetPicture(game, std::move(picture));
+    capture.SnapshotWindow(game);
+    return ComputeAim(state, capture, game, kAnchor, signature, now);
   }
 
-  pixel_test::ScreenDesktop desktop;
-  pixel_test::ResourceTable resources;
-  ScreenCapture capture{desktop, resources};
+  SimDesktop sim;
+  const WindowHandle game = sim.windows.Create({.className = "Browser", .title = "Game", .rect = kGameOuter});
+  ScreenCapture capture{sim.windows, sim.resources};
   AimState state{kStartTick};
 };
 
@@ -353,10 +353,8 @@ TEST(Aim, ConfirmationIsRecordedEvenWhenTheLookFindsNoCandidate) {
 }
 
 TEST(Aim, NothingToCompareMeansNoAim) {
-  AimRig missingReference;
-  missingReference.resources.bitmaps.clear();
-  AimRig wrongReference;
-  wrongReference.resources.bitmaps[kSkyReferenceResource] = pixel_test::Filled(100, 50, Rgb(1, 2, 3));
+  AimRig missingReference{Bitmap()};
+  AimRig wrongReference{pixel_test::Filled(100, 50, Rgb(1, 2, 3))};
   for (AimRig* rig : {&missingReference, &wrongReference}) {
     rig->Look(Board());
     EXPECT_EQ(rig->Look(Board()), kNone);
