@@ -142,11 +142,11 @@ Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gam
   const Bitmap board = capture.CaptureRect(gameWindow, BoardRegion(anchor));
   CxImage difference;
   difference.CreateFromBitmap(capture.DiffAgainstResource(kSkyReferenceResource, board, 0, 0, 0));
-  // Without a board or an empty board of the right size there is nothing to compare.
-  if (!board || difference.Width() != kBoardWidth || difference.Height() != kBoardHeight ||
-      difference.BitsPerPixel() != 24 || !difference.FlipRows()) {
-    return kNoPoint;
-  }
+  // Without a board, or without an empty board of the board's size, there is nothing to compare.
+  const bool comparable = board && difference.Width() == kBoardWidth && difference.Height() == kBoardHeight &&
+                          difference.BitsPerPixel() == 24;
+  if (!comparable) return kNoPoint;
+  difference.FlipRows();  // row y is now board row y from the top
   const BoardSamples samples = SampleBoard(board, difference);
 
   // This look's candidate: the eligible sky sample farthest from the dark-edged objects; ties go
