@@ -7,6 +7,7 @@
 #include "pixels/cx_image.h"
 #include "pixels/float_compare.h"
 #include "pixels/point_distance.h"
+#include "resources/art/resource_ids.h"
 
 namespace zephyrin {
 namespace {
@@ -56,10 +57,10 @@ bool InFigureZone(int32_t x, int32_t y) { return y >= kZoneTop && x >= kZoneLeft
 // `difference`: rows flipped so that row y is board row y from the top, 24 bits per pixel.
 BoardSamples SampleBoard(const Bitmap& board, const CxImage& difference) {
   BoardSamples samples;
-  for (int32_t y = 0; y < kBoardHeight; y += kSampleStep) {
+  for (int32_t y = 0; y < kBoardRegionHeight; y += kSampleStep) {
     const uint8_t* row = difference.PixelRow(y);
     int32_t x = 0;
-    while (x < kBoardWidth) {
+    while (x < kBoardRegionWidth) {
       if (InFigureZone(x, y)) {
         ++x;
         continue;
@@ -132,7 +133,7 @@ void UpdateLimits(AimState& state, const ScreenSignature& signature, uint32_t no
 Rect BoardRegion(Point anchor) {
   const int32_t left = anchor.x + kBoardLeft;
   const int32_t top = anchor.y + kBoardTop;
-  return {left, top, left + kBoardWidth - 1, top + kBoardHeight - 1};
+  return {left, top, left + kBoardRegionWidth - 1, top + kBoardRegionHeight - 1};
 }
 
 Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gameWindow, Point anchor,
@@ -141,9 +142,9 @@ Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gam
 
   const Bitmap board = capture.CaptureRect(gameWindow, BoardRegion(anchor));
   CxImage difference;
-  difference.CreateFromBitmap(capture.DiffAgainstResource(kSkyReferenceResource, board, 0, 0, 0));
+  difference.CreateFromBitmap(capture.DiffAgainstResource(resource::kEmptyBoard, board, 0, 0, 0));
   // Without a board, or without an empty board of the board's size, there is nothing to compare.
-  const bool comparable = board && difference.Width() == kBoardWidth && difference.Height() == kBoardHeight &&
+  const bool comparable = board && difference.Width() == kBoardRegionWidth && difference.Height() == kBoardRegionHeight &&
                           difference.BitsPerPixel() == 24;
   if (!comparable) return kNoPoint;
   difference.FlipRows();  // row y is now board row y from the top

@@ -10,10 +10,9 @@
 
 namespace zephyrin {
 
-// The empty board: the picture the board is compared with.
-inline constexpr int kSkyReferenceResource = 169;
-inline constexpr int32_t kBoardWidth = 560;
-inline constexpr int32_t kBoardHeight = 281;
+// The board's size: that of the empty board it is compared with.
+inline constexpr int32_t kBoardRegionWidth = 560;
+inline constexpr int32_t kBoardRegionHeight = 281;
 
 // The board in game-window coordinates, right and bottom inclusive.
 Rect BoardRegion(Point anchor);

@@ -10,6 +10,8 @@
 #include "pixels/point_distance.h"
 #include "pixels/screen_capture.h"
 #include "platform/sim/sim_desktop.h"
+#include "resources/art/art_resources.h"
+#include "resources/art/resource_ids.h"
 #include "tests/pixels/test_pictures.h"
 
 namespace zephyrin {
@@ -35,19 +37,9 @@ ScreenSignature Seen(const std::vector<int>& positions) {
   return signature;
 }
 
-// A stand-in for the empty board: a sky of soft colours, and a near-black figure at the bottom
-// edge of the bottom-left corner.
 Bitmap EmptyBoard() {
-  Bitmap board = Bitmap::Create(kBoardWidth, kBoardHeight, 24);
-  for (int32_t y = 0; y < kBoardHeight; ++y) {
-    for (int32_t x = 0; x < kBoardWidth; ++x) {
-      const bool figure = x >= 30 && x <= 75 && y >= 268;
-      Paint(board, x, y,
-            figure ? Rgb(20, 25, 30)
-                   : Rgb(static_cast<uint8_t>(90 + x / 8), static_cast<uint8_t>(150 + y / 4), 230));
-    }
-  }
-  return board;
+  static const ArtResources art;  // draws each picture once
+  return art.LoadBitmap(resource::kEmptyBoard);
 }
 
 // The empty board with objects painted on it, in board coordinates.
@@ -81,15 +73,15 @@ class Board {
   // candidate left is `centre`, kept the radius from every plain sample.
   Board& PlainOutside(Point centre, float radius) {
     return PlainWhere([=](Point p) {
-      const bool edge = p.x == 0 || p.y == 0 || p.x == kBoardWidth - 1 || p.y == kBoardHeight - 1;
+      const bool edge = p.x == 0 || p.y == 0 || p.x == kBoardRegionWidth - 1 || p.y == kBoardRegionHeight - 1;
       return !edge && Distance(p, centre) >= radius;
     });
   }
 
  private:
   void ForEach(const std::function<bool(Point)>& where, const std::function<void(Point)>& paint) {
-    for (int32_t y = 0; y < kBoardHeight; ++y) {
-      for (int32_t x = 0; x < kBoardWidth; ++x) {
+    for (int32_t y = 0; y < kBoardRegionHeight; ++y) {
+      for (int32_t x = 0; x < kBoardRegionWidth; ++x) {
         if (where({x, y})) paint({x, y});
       }
     }
@@ -102,7 +94,7 @@ class Board {
 // aim state of a program started at kStartTick.
 struct AimRig {
   explicit AimRig(Bitmap reference = EmptyBoard()) {
-    if (reference) sim.resources.Add(kSkyReferenceResource, std::move(reference));
+    if (reference) sim.resources.Add(resource::kEmptyBoard, std::move(reference));
   }
 
   // Shows the board, takes the game window's snapshot and looks.
@@ -110,8 +102,8 @@ struct AimRig {
     Bitmap picture = pixel_test::Filled(kGameOuter.right - kGameOuter.left, kGameOuter.bottom - kGameOuter.top,
                                         Rgb(120, 120, 120));
     const Bitmap& pixels = board.Pixels();
-    for (int32_t y = 0; y < kBoardHeight; ++y) {
-      for (int32_t x = 0; x < kBoardWidth; ++x) {
+    for (int32_t y = 0; y < kBoardRegionHeight; ++y) {
+      for (int32_t x = 0; x < kBoardRegionWidth; ++x) {
         const uint8_t* from = pixels.TopRow(y) + static_cast<size_t>(x) * 3;
         Paint(picture, kBoardCorner.x + x, kBoardCorner.y + y, Rgb(from[2], from[1], from[0]));
       }
@@ -129,7 +121,7 @@ struct AimRig {
 
 TEST(Aim, BoardRegionLiesAtTheAnchorsOffset) {
   EXPECT_EQ(BoardRegion(kAnchor), (Rect{26, 32, 585, 312}));
-  EXPECT_EQ(BoardRegion({394, 308}), (Rect{0, 0, kBoardWidth - 1, kBoardHeight - 1}));
+  EXPECT_EQ(BoardRegion({394, 308}), (Rect{0, 0, kBoardRegionWidth - 1, kBoardRegionHeight - 1}));
 }
 
 TEST(Aim, EmptyBoardIsAimedAtTheLowestRightmostSampleOnlyOnceConfirmed) {
@@ -297,6 +289,17 @@ TEST(Aim, ClearanceFromPlainObjectsRelaxesWhileNoShotIsMade) {
   EXPECT_EQ(rig.state.clearanceLimit, 95);
   rig.Look(board, BlankSignature(), kStartTick + 61000 + 29999);
   EXPECT_EQ(rig.state.clearanceLimit, 95);
+}
+
+TEST(Aim, LeftEdgeColumnIsNeverACandidate) {
+  // A minute after the last shot plain samples need only be 25 away: with plain from column 28
+  // on, the left-edge samples would qualify, but that column is left out.
+  Board board;
+  board.PlainWhere([](Point p) { return p.x >= 28 && p.y > 0 && p.y < kBoardRegionHeight - 1; });
+  AimRig rig;
+  rig.Look(board, BlankSignature(), kStartTick + 60000);
+  EXPECT_EQ(rig.state.clearanceLimit, 25);
+  EXPECT_EQ(rig.state.previousCandidate, kNone);
 }
 
 TEST(Aim, BottomLeftFigureZoneIsNeverSampled) {
