@@ -1,0 +1,17 @@
+#include "app/win32/base_template_app.h"
+
+#include "app/win32/base_template_dlg.h"
+#include "app/win32/standalone_hooks.h"
+
+namespace zephyrin {
+
+bool CBaseTemplateApp::InitInstance() {
+  StandaloneHooks hooks(platform_.Ports().shell);
+  CBaseTemplateDlg dialog(hooks);
+  SetMainWindow(&dialog);
+  dialog.DoModal();
+  SetMainWindow(nullptr);
+  return false;
+}
+
+}  // namespace zephyrin
