@@ -17,7 +17,8 @@ constexpr Point kBoardOrigin{5, 37};
 
 Point SlotPosition(size_t position) {
   switch (position) {
-    case 0: case 11: return {60, 60};
+    case 0:
+    case 11: return {60, 60};
     case 13: return {70, 13};
     case 14: return {35, 13};
     case 15: return {10, 13};
@@ -32,7 +33,8 @@ void PreviewModel::SetTargets(const TargetList& targets, Point aimBoardPoint) {
     const int32_t code = targets.front();
     if (code == kAimShot) {
       kind_ = MarkerKind::kAim;
-      hintMarker_ = {aimBoardPoint.x / kBoardScale + kBoardOrigin.x, aimBoardPoint.y / kBoardScale + kBoardOrigin.y};
+      hintMarker_ = {aimBoardPoint.x / kBoardScale + kBoardOrigin.x,
+                     aimBoardPoint.y / kBoardScale + kBoardOrigin.y};
     } else if (code >= 0 && code < kAimShot) {
       kind_ = MarkerKind::kRegion;
       hintMarker_ = SlotPosition(static_cast<size_t>(code));
@@ -61,7 +63,7 @@ PreviewFrame PreviewModel::Paint(bool alwaysHint) {
   if (x >= 0 && y >= 0) {
     if (!blinkPhase_ || !alwaysHint) {
       frame.marker = kind_ == MarkerKind::kAim ? PreviewMarker{MarkerPicture::kRing, {x, y}}
-                                                   : PreviewMarker{MarkerPicture::kGem, {x, y - kGemLift}};
+                                               : PreviewMarker{MarkerPicture::kGem, {x, y - kGemLift}};
     }
     // Without AlwaysHint a hint shows once; with it, the marker runs out six paints after the
     // last update.

@@ -11,8 +11,8 @@ CBitmap& CBitmap::operator=(CBitmap&& other) noexcept {
 
 bool CBitmap::Load(int resourceId) {
   DeleteObject();
-  handle_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0,
-                                            0, LR_CREATEDIBSECTION));
+  handle_ = static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resourceId),
+                                            IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   return handle_ != nullptr;
 }
 

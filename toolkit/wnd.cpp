@@ -98,39 +98,19 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Signed client coordinates: a captured mouse reports points left of or above the window.
   const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
   switch (message) {
-    case WM_PAINT:
-      OnPaint();
-      return 0;
-    case WM_ERASEBKGND:
-      return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
-    case WM_SIZE:
-      OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
-      return 0;
-    case WM_MOUSEMOVE:
-      OnMouseMove(static_cast<UINT>(wParam), point);
-      return 0;
-    case WM_LBUTTONDOWN:
-      OnLButtonDown(static_cast<UINT>(wParam), point);
-      return 0;
-    case WM_CAPTURECHANGED:
-      OnCaptureChanged(reinterpret_cast<HWND>(lParam));
-      return 0;
-    case WM_KILLFOCUS:
-      OnKillFocus(reinterpret_cast<HWND>(wParam));
-      return 0;
+    case WM_PAINT: OnPaint(); return 0;
+    case WM_ERASEBKGND: return OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
+    case WM_SIZE: OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam)); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(static_cast<UINT>(wParam), point); return 0;
+    case WM_LBUTTONDOWN: OnLButtonDown(static_cast<UINT>(wParam), point); return 0;
+    case WM_CAPTURECHANGED: OnCaptureChanged(reinterpret_cast<HWND>(lParam)); return 0;
+    case WM_KILLFOCUS: OnKillFocus(reinterpret_cast<HWND>(wParam)); return 0;
     case WM_SETCURSOR:
       return OnSetCursor(reinterpret_cast<HWND>(wParam), LOWORD(lParam), HIWORD(lParam)) ? TRUE : Default();
-    case WM_TIMER:
-      OnTimer(wParam);
-      return 0;
-    case WM_COMMAND:
-      return OnCommand(wParam, lParam) ? 0 : Default();
-    case WM_SYSCOMMAND:
-      OnSysCommand(static_cast<UINT>(wParam), lParam);
-      return 0;
-    case WM_CLOSE:
-      OnClose();
-      return 0;
+    case WM_TIMER: OnTimer(wParam); return 0;
+    case WM_COMMAND: return OnCommand(wParam, lParam) ? 0 : Default();
+    case WM_SYSCOMMAND: OnSysCommand(static_cast<UINT>(wParam), lParam); return 0;
+    case WM_CLOSE: OnClose(); return 0;
     case WM_DRAWITEM: {
       const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
       if (CWnd* control = FromHandle(item->hwndItem)) {
@@ -139,8 +119,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return Default();
     }
-    default:
-      return OnMessage(message, wParam, lParam);
+    default: return OnMessage(message, wParam, lParam);
   }
 }
 

@@ -11,8 +11,8 @@ namespace zephyrin {
 namespace {
 
 HICON LoadProgramIcon(int width, int height) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId), IMAGE_ICON, width,
-                                       height, LR_SHARED));
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId),
+                                       IMAGE_ICON, width, height, LR_SHARED));
 }
 
 void Place(HWND control, const Placement& p) { MoveWindow(control, p.x, p.y, p.width, p.height, p.repaint); }

@@ -34,7 +34,7 @@ class CBaseTemplateDlg : public CSkinDialog {
 
   MainWindowHooks& hooks_;
   TesselDisplay display_;
-  HICON icon_ = nullptr;       // shared resource icons: never destroyed
+  HICON icon_ = nullptr;  // shared resource icons: never destroyed
   HICON smallIcon_ = nullptr;
   CIcon optionsIcons_[2];
 };

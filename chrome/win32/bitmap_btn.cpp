@@ -14,7 +14,8 @@ void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabl
 void CBitmapBtn::PreSubclassWindow() {
   SetButtonStyle((GetButtonStyle() & ~static_cast<UINT>(BS_TYPEMASK)) | BS_OWNERDRAW, true);
   CButton::PreSubclassWindow();
-  SetWindowLongPtrW(hwnd_, GWL_STYLE, GetWindowLongPtrW(hwnd_, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP));
+  SetWindowLongPtrW(hwnd_, GWL_STYLE,
+                    GetWindowLongPtrW(hwnd_, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP));
   if (!hand_) hand_ = LoadCursorW(nullptr, IDC_HAND);
 }
 
@@ -29,7 +30,8 @@ const CBitmap& CBitmapBtn::FaceBitmap(Face face) const {
 }
 
 void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& item) {
-  const Face face = ChooseFace((item.itemState & ODS_SELECTED) != 0, hover_, (item.itemState & ODS_DISABLED) != 0);
+  const Face face =
+      ChooseFace((item.itemState & ODS_SELECTED) != 0, hover_, (item.itemState & ODS_DISABLED) != 0);
   const CBitmap& bitmap = FaceBitmap(face);
   if (!bitmap) return;
   CMemoryDC memory(item.hDC);

@@ -11,7 +11,9 @@ class CBitmapBtn : public CButton {
  public:
   // Loads the four faces and unlights the button; the caller repaints.
   void SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId);
-  void SetBitmaps(const FaceSet& faces) { SetBitmaps(faces.normal, faces.hover, faces.pressed, faces.disabled); }
+  void SetBitmaps(const FaceSet& faces) {
+    SetBitmaps(faces.normal, faces.hover, faces.pressed, faces.disabled);
+  }
 
   bool IsLit() const { return hover_; }
 

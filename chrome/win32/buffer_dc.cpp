@@ -14,8 +14,8 @@ CBufferDC::CBufferDC(HWND window) : CPaintDC(window), real_(dc_) {
 
 CBufferDC::~CBufferDC() {
   if (dc_ == memory_ && memory_) {
-    BitBlt(real_, client_.left, client_.top, client_.right - client_.left, client_.bottom - client_.top, memory_, 0, 0,
-           SRCCOPY);
+    BitBlt(real_, client_.left, client_.top, client_.right - client_.left, client_.bottom - client_.top,
+           memory_, 0, 0, SRCCOPY);
     SelectObject(memory_, previous_);
   }
   dc_ = real_;

@@ -37,8 +37,8 @@ void TesselDisplay::OnPaint() {
     CMemoryDC memory(target);
     CSelectObject selected(memory.GetSafeHdc(), background_.GetSafeHandle());
     if (background_) {
-      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.GetSafeHdc(), kOrigin.x,
-             kOrigin.y, SRCCOPY);
+      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.GetSafeHdc(),
+             kOrigin.x, kOrigin.y, SRCCOPY);
     }
   }
 

@@ -11,10 +11,10 @@ TEST(ButtonFacesTest, PushedBeatsHoverBeatsDisabled) {
     Face expected;
   };
   const Case cases[] = {
-      {false, false, false, Face::kNormal},  {false, false, true, Face::kDisabled},
-      {false, true, false, Face::kHover},    {false, true, true, Face::kHover},
-      {true, false, false, Face::kPressed},  {true, true, false, Face::kPressed},
-      {true, false, true, Face::kPressed},   {true, true, true, Face::kPressed},
+      {false, false, false, Face::kNormal}, {false, false, true, Face::kDisabled},
+      {false, true, false, Face::kHover},   {false, true, true, Face::kHover},
+      {true, false, false, Face::kPressed}, {true, true, false, Face::kPressed},
+      {true, false, true, Face::kPressed},  {true, true, true, Face::kPressed},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ChooseFace(c.pushed, c.hover, c.disabled), c.expected)

@@ -1,7 +1,8 @@
 #include "chrome/main_window_layout.h"
-#include "chrome/status_fields.h"
 
 #include <gtest/gtest.h>
+
+#include "chrome/status_fields.h"
 
 namespace zephyrin {
 namespace {
@@ -25,8 +26,8 @@ TEST(StatusFieldsTest, CollapsedWindowKeepsTheBarAndHidesTheStats) {
 TEST(MainControlLayoutTest, ButtonsSitOnTheSkinsButtonPanel) {
   const auto layout = MainControlLayout(227, 328);
   const Placement expected[] = {
-      {kTickerHostId, 152, 311, 71, 14, false},  {kShowHintButtonId, 7, 236, 105, 30, true},
-      {kPlayHintButtonId, 7, 268, 105, 30, true}, {kAutoPlayButtonId, 115, 236, 105, 30, true},
+      {kTickerHostId, 152, 311, 71, 14, false},     {kShowHintButtonId, 7, 236, 105, 30, true},
+      {kPlayHintButtonId, 7, 268, 105, 30, true},   {kAutoPlayButtonId, 115, 236, 105, 30, true},
       {kCollapseButtonId, 115, 268, 105, 30, true},
   };
   ASSERT_EQ(layout.size(), std::size(expected));
@@ -39,8 +40,8 @@ TEST(HighDpiWindowSizeTest, ScalesFromTheSkinAboveNinetySixDpi) {
     std::optional<PixelSize> expected;
   };
   const Case cases[] = {
-      {96, 96, std::nullopt},      {72, 72, std::nullopt},       {96, 97, std::nullopt},  // d = 96
-      {97, 97, PixelSize{233, 387}}, {120, 120, PixelSize{233, 387}}, {121, 121, PixelSize{233, 396}},
+      {96, 96, std::nullopt},          {72, 72, std::nullopt},          {96, 97, std::nullopt},  // d = 96
+      {97, 97, PixelSize{233, 387}},   {120, 120, PixelSize{233, 387}}, {121, 121, PixelSize{233, 396}},
       {144, 144, PixelSize{233, 396}}, {145, 145, PixelSize{233, 455}}, {192, 192, PixelSize{233, 455}},
       {96, 144, PixelSize{233, 387}},  // d = 120
   };

@@ -55,7 +55,7 @@ TEST(PreviewModelTest, FirstTargetPlacesTheMarker) {
   const Case cases[] = {
       {{24}, {300, 150}, PreviewMarker{MarkerPicture::kRing, {105, 87}}},
       {{24}, {559, 280}, PreviewMarker{MarkerPicture::kRing, {191, 130}}},
-      {{24}, {-2, -2}, PreviewMarker{MarkerPicture::kRing, {5, 37}}},  // truncated toward zero
+      {{24}, {-2, -2}, PreviewMarker{MarkerPicture::kRing, {5, 37}}},   // truncated toward zero
       {{11, 4}, {0, 0}, PreviewMarker{MarkerPicture::kGem, {60, 48}}},  // later codes ignored
       {{13}, {0, 0}, PreviewMarker{MarkerPicture::kGem, {70, 1}}},
       {{23}, {0, 0}, PreviewMarker{MarkerPicture::kGem, {80, 68}}},
