@@ -1,5 +1,7 @@
 #include "toolkit/dialog.h"
 
+#include <algorithm>
+
 namespace zephyrin {
 
 namespace {
@@ -45,6 +47,25 @@ BOOL CDialog::OnInitDialog() {
 
 void CDialog::BindControl(int id, CWnd& control) {
   if (!control.GetSafeHwnd()) control.SubclassDlgItem(id, *this);
+}
+
+void CDialog::CenterOnOwner() {
+  RECT own{};
+  GetWindowRect(hwnd_, &own);
+  const HWND owner = GetWindow(hwnd_, GW_OWNER);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(owner ? owner : hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  RECT around = work;
+  if (owner && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &around);
+  const LONG width = own.right - own.left;
+  const LONG height = own.bottom - own.top;
+  LONG x = (around.left + around.right - width) / 2;
+  LONG y = (around.top + around.bottom - height) / 2;
+  x = std::max(work.left, std::min(x, work.right - width));
+  y = std::max(work.top, std::min(y, work.bottom - height));
+  SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -21,6 +21,8 @@ class CDialog : public CWnd {
   // Binds controls to C++ objects with BindControl.
   virtual void DoDataExchange() {}
   void BindControl(int id, CWnd& control);
+  // Centres the dialog over its owner (over the work area without one), kept on that monitor.
+  void CenterOnOwner();
   virtual void OnOK() { EndDialog(IDOK); }
   // Escape, and closing from the title bar, come here.
   virtual void OnCancel() { EndDialog(IDCANCEL); }

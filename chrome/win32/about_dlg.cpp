@@ -26,6 +26,7 @@ CAboutDlg::CAboutDlg(Shell& shell) : CDialog(kAboutDialogId), shell_(shell) {}
 
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  CenterOnOwner();
   // Thin 11-pixel text in the platform's default face.
   LOGFONTW notice{};
   notice.lfHeight = 11;
