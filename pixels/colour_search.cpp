@@ -1,0 +1,65 @@
+#include "pixels/colour_search.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "pixels/bitmap_region.h"
+#include "pixels/colour_tolerance.h"
+#include "pixels/cx_image.h"
+
+namespace zephyrin {
+
+int CountColourInBitmap(const Bitmap& bitmap, Colour colour, const Rect& inclusive, int tolerance) {
+  const std::optional<PixelSize> size = CaptureSize(inclusive);
+  if (!bitmap || !size) return 0;
+  int count = 0;
+  if (bitmap.BitsPerPixel() <= 8) {
+    CxImage image;
+    image.CreateFromBitmap(CropBitmap(bitmap, inclusive));
+    for (int32_t y = 0; y < image.Height(); ++y) {
+      for (int32_t x = 0; x < image.Width(); ++x) count += WithinTolerance(image.ReadPixel(x, y), colour, tolerance);
+    }
+    return count;
+  }
+  const size_t bytesPerPixel = bitmap.BitsPerPixel() / 8;
+  const ColumnRange columns = ClipColumns(inclusive, bitmap.Width());
+  const int32_t firstRow = std::max(inclusive.top, 0);
+  const int32_t endRow = static_cast<int32_t>(std::min<int64_t>(int64_t{inclusive.bottom} + 1, bitmap.Height()));
+  int inside = 0;
+  for (int32_t y = firstRow; y < endRow && columns.begin < columns.end; ++y) {
+    const uint8_t* pixel = bitmap.TopRow(y) + columns.begin * bytesPerPixel;
+    for (int32_t x = columns.begin; x < columns.end; ++x, pixel += bytesPerPixel) {
+      count += WithinTolerance(pixel, colour, tolerance);
+      ++inside;
+    }
+  }
+  const uint8_t black[3] = {0, 0, 0};
+  if (WithinTolerance(black, colour, tolerance)) count += size->width * size->height - inside;
+  return count;
+}
+
+std::optional<Point> FindColour(const Bitmap& bitmap, Colour colour, const Rect& exclusive, bool fromBottom,
+                                int tolerance) {
+  if (!bitmap) return std::nullopt;
+  const int32_t x0 = std::clamp(exclusive.left, 0, bitmap.Width());
+  const int32_t y0 = std::clamp(exclusive.top, 0, bitmap.Height());
+  const int32_t x1 = std::min(exclusive.right, bitmap.Width());
+  const int32_t y1 = std::min(exclusive.bottom, bitmap.Height());
+  if (x0 >= x1 || y0 >= y1) return std::nullopt;
+  const bool paletted = bitmap.BitsPerPixel() <= 8;
+  CxImage image;  // palette bitmaps only
+  if (paletted) image.CreateFromBitmap(bitmap);
+  const RgbQuad wanted{BlueOf(colour), GreenOf(colour), RedOf(colour), 0};
+  const size_t bytesPerPixel = bitmap.BitsPerPixel() / 8;
+  const int32_t step = fromBottom ? -1 : 1;
+  for (int32_t row = fromBottom ? y1 - 1 : y0; row >= y0 && row < y1; row += step) {
+    for (int32_t x = x0; x < x1; ++x) {
+      const bool match = paletted ? image.ReadPixel(x, bitmap.Height() - 1 - row) == wanted
+                                  : WithinTolerance(bitmap.TopRow(row) + x * bytesPerPixel, colour, tolerance);
+      if (match) return Point{x, row};
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace zephyrin

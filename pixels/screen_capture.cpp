@@ -1,0 +1,70 @@
+#include "pixels/screen_capture.h"
+
+#include "pixels/bitmap_diff.h"
+#include "pixels/bitmap_hash.h"
+#include "pixels/bitmap_region.h"
+#include "pixels/colour_search.h"
+#include "pixels/template_search.h"
+
+namespace zephyrin {
+
+Bitmap ScreenCapture::LoadBitmapResource(int resourceId) const { return resources_.LoadBitmap(resourceId); }
+
+Bitmap ScreenCapture::CaptureScreenRect(WindowHandle window, const Rect& inclusive) const {
+  const std::optional<PixelSize> size = CaptureSize(inclusive);
+  if (!size) return {};
+  Point origin;
+  if (!IsScreen(window)) {
+    const Rect frame = desktop_.WindowRect(window);
+    origin = {frame.left, frame.top};
+  }
+  return desktop_.CaptureScreen(inclusive.left + origin.x, inclusive.top + origin.y, size->width, size->height);
+}
+
+Bitmap ScreenCapture::CaptureRect(WindowHandle window, const Rect& inclusive) const {
+  if (IsScreen(window)) return CaptureScreenRect(window, inclusive);
+  return CropBitmap(snapshot_, inclusive);
+}
+
+void ScreenCapture::SnapshotWindow(WindowHandle window) {
+  snapshot_ = CaptureScreenRect(desktop_.DesktopWindow(), desktop_.WindowRect(window));
+}
+
+std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const {
+  // The snapshot is hashed in place: no crop is made.
+  const uint32_t hash = IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive))
+                                         : HashBitmapRegion(snapshot_, inclusive);
+  if (hash != expected) return std::nullopt;
+  return Point{inclusive.left + (inclusive.right - inclusive.left + 1) / 2,
+               inclusive.top + (inclusive.bottom - inclusive.top + 1) / 2};
+}
+
+std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitmap& pattern,
+                                                 const Rect& inclusive) const {
+  std::optional<Point> found;
+  if (IsScreen(window)) {
+    found = FindTemplateInBitmap(CaptureScreenRect(window, inclusive), pattern, matchTolerance_);
+  } else {
+    found = FindTemplateIn(snapshot_, inclusive, pattern, matchTolerance_);
+  }
+  if (found) *found = Point{found->x + inclusive.left, found->y + inclusive.top};
+  return found;
+}
+
+std::optional<Point> ScreenCapture::FindTemplateResource(WindowHandle window, int resourceId,
+                                                         const Rect& inclusive) const {
+  return FindTemplate(window, LoadBitmapResource(resourceId), inclusive);
+}
+
+int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const {
+  if (!IsScreen(window)) return CountColourInBitmap(snapshot_, colour, inclusive, tolerance);
+  const Bitmap capture = CaptureScreenRect(window, inclusive);
+  return CountColourInBitmap(capture, colour, Rect{0, 0, capture.Width() - 1, capture.Height() - 1}, tolerance);
+}
+
+Bitmap ScreenCapture::DiffAgainstResource(int resourceId, const Bitmap& bitmap, int32_t threshold, int32_t xOffset,
+                                          int32_t yOffset) const {
+  return DiffAgainstBitmap(LoadBitmapResource(resourceId), bitmap, threshold, xOffset, yOffset);
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,46 @@
+#include "settings/config.h"
+
+#include <optional>
+
+#include "settings/file_bytes.h"
+#include "settings/paths.h"
+#include "settings/profile_document.h"
+
+namespace zephyrin {
+namespace {
+
+std::optional<std::string> ReadValue(const std::string& filePath, std::string_view section,
+                                     std::string_view key) {
+  const FileReadResult file = ReadFileBytes(filePath);
+  if (file.status != FileReadStatus::kRead) return std::nullopt;
+  return FindProfileValue(file.bytes, section, key);
+}
+
+}  // namespace
+
+CConfig::CConfig(std::string_view modulePath) : filePath_(ReplaceFileName(modulePath, kSettingsFileName)) {}
+
+CConfig CConfig::AtFile(std::string_view filePath) { return CConfig(FileTag{}, filePath); }
+
+int32_t CConfig::GetInt(std::string_view section, std::string_view key, int32_t defaultValue) const {
+  const std::optional<std::string> value = ReadValue(filePath_, section, key);
+  return value ? ParseProfileInt(*value) : defaultValue;
+}
+
+std::string CConfig::GetString(std::string_view section, std::string_view key,
+                               std::string_view defaultValue) const {
+  std::optional<std::string> value = ReadValue(filePath_, section, key);
+  return value ? std::move(*value) : ClipProfileDefault(defaultValue);
+}
+
+bool CConfig::WriteInt(std::string_view section, std::string_view key, int32_t value) const {
+  return WriteString(section, key, std::to_string(value));
+}
+
+bool CConfig::WriteString(std::string_view section, std::string_view key, std::string_view text) const {
+  const FileReadResult file = ReadFileBytes(filePath_);
+  if (file.status == FileReadStatus::kFailed) return false;  // never overwrite what we could not read
+  return ReplaceFileBytes(filePath_, SetProfileValue(file.bytes, section, key, text));
+}
+
+}  // namespace zephyrin

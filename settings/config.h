@@ -1,0 +1,41 @@
+#pragma once
+// CConfig: reads and writes single keys of the settings file "Orvantic.ini" beside the
+// executable. It caches nothing: every call goes to the file.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zephyrin {
+
+inline constexpr std::string_view kSettingsFileName = "Orvantic.ini";
+
+class CConfig {
+ public:
+  // `modulePath` is the executable's full path (UTF-8); the settings file replaces its file name.
+  explicit CConfig(std::string_view modulePath);
+  // A configuration stored in the given file.
+  static CConfig AtFile(std::string_view filePath);
+  virtual ~CConfig() = default;
+
+  const std::string& FilePath() const { return filePath_; }
+
+  // The key's integer value (see ParseProfileInt); `defaultValue` when the file, the section or
+  // the key is missing or the file cannot be read.
+  int32_t GetInt(std::string_view section, std::string_view key, int32_t defaultValue) const;
+  // The key's text, at most kProfileStringMax bytes; `defaultValue` (without trailing spaces)
+  // when the file, the section or the key is missing or the file cannot be read.
+  std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
+
+  // Write the key's text, creating the file and the section as needed and leaving the rest of
+  // the file as it was. False when the file could not be read or written (callers may ignore it).
+  bool WriteInt(std::string_view section, std::string_view key, int32_t value) const;
+  bool WriteString(std::string_view section, std::string_view key, std::string_view text) const;
+
+ private:
+  struct FileTag {};
+  CConfig(FileTag, std::string_view filePath) : filePath_(filePath) {}
+
+  std::string filePath_;
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,91 @@
+#include "settings/config.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "settings/profile_document.h"
+#include "tests/settings/temp_directory.h"
+
+namespace zephyrin {
+namespace {
+
+TEST(Config, TheSettingsFileLiesBesideTheExecutable) {
+  EXPECT_EQ(CConfig("C:\\Games\\Zephyrin\\Zephyrin.exe").FilePath(), "C:\\Games\\Zephyrin\\Orvantic.ini");
+  EXPECT_EQ(CConfig("/opt/z/Zephyrin.exe").FilePath(), "/opt/z/Orvantic.ini");
+  EXPECT_EQ(CConfig::AtFile("/x/other.ini").FilePath(), "/x/other.ini");
+}
+
+TEST(Config, AMissingFileGivesDefaultsAndIsNotCreated) {
+  const TempDirectory dir;
+  const CConfig config(dir.File("Zephyrin.exe"));
+  EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 2), 2);
+  EXPECT_EQ(config.GetString("SOUND", "SoundFile:", "Orvantic.wav  "), "Orvantic.wav");
+  EXPECT_FALSE(TempDirectory::Exists(config.FilePath()));
+}
+
+TEST(Config, WritesCreateTheFileAndReadBack) {
+  const TempDirectory dir;
+  const CConfig config(dir.File("Zephyrin.exe"));
+  EXPECT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", -1));
+  EXPECT_TRUE(config.WriteString("SOUND", "SoundFile:", "C:\\Sounds\\a b.wav"));
+  EXPECT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", 3));
+  EXPECT_EQ(TempDirectory::Read(config.FilePath()),
+            "[AUTO-PLAY]\r\nPlayTime:=3\r\n[SOUND]\r\nSoundFile:=C:\\Sounds\\a b.wav\r\n");
+  EXPECT_EQ(config.GetInt("auto-play", "playtime:", 6), 3);
+  EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "C:\\Sounds\\a b.wav");
+}
+
+TEST(Config, NonAsciiPathsWork) {
+  const TempDirectory dir("Spiele-Gr\xC3\xBC\xC3\x9F" "e-\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0");
+  const CConfig config(dir.File("Zephyrin.exe"));
+  EXPECT_TRUE(config.WriteString("SOUND", "SoundFile:", "\xC3\xA9t\xC3\xA9.wav"));
+  EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "\xC3\xA9t\xC3\xA9.wav");
+}
+
+TEST(Config, WhatCannotBeWrittenOrReadIsLeftAlone) {
+  const TempDirectory dir;
+  // No directory: nothing is created.
+  const CConfig missingDirectory(dir.File("absent/Zephyrin.exe"));
+  EXPECT_FALSE(missingDirectory.WriteInt("SPEED", "PlaySpeed:", 3));
+  EXPECT_FALSE(TempDirectory::Exists(dir.File("absent")));
+  // Something that exists but cannot be read as a file is never overwritten.
+  const CConfig unreadable = CConfig::AtFile(dir.File("folder.ini"));
+  std::filesystem::create_directory(PathFromUtf8(unreadable.FilePath()));
+  EXPECT_FALSE(unreadable.WriteInt("SPEED", "PlaySpeed:", 3));
+  EXPECT_TRUE(std::filesystem::is_directory(PathFromUtf8(unreadable.FilePath())));
+  EXPECT_EQ(unreadable.GetInt("SPEED", "PlaySpeed:", 2), 2);
+}
+
+TEST(Config, HugeValuesAreClippedAndSurviveOtherWrites) {
+  const TempDirectory dir;
+  const CConfig config = CConfig::AtFile(dir.File("Orvantic.ini"));
+  const std::string huge(10 << 20, '7');
+  const std::string before = "[SOUND]\r\nSoundFile:=" + huge + "\r\n[SPEED]\r\nPlaySpeed:=" + huge + "\r\n";
+  TempDirectory::Write(config.FilePath(), before);
+  EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), std::string(kProfileStringMax, '7'));
+  config.GetInt("SPEED", "PlaySpeed:", 2);  // wraps around; must not crash
+  EXPECT_TRUE(config.WriteInt("SOUND", "PlaySoundOnStart2:", 1));
+  EXPECT_EQ(TempDirectory::Read(config.FilePath()),
+            "[SOUND]\r\nSoundFile:=" + huge + "\r\nPlaySoundOnStart2:=1\r\n[SPEED]\r\nPlaySpeed:=" + huge + "\r\n");
+}
+
+TEST(Config, BinaryJunkReadsAsDefaultsAndStillTakesWrites) {
+  const TempDirectory dir;
+  const CConfig config = CConfig::AtFile(dir.File("Orvantic.ini"));
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    std::mt19937 random(seed);
+    std::string junk(4096 + seed, '\0');
+    for (char& c : junk) c = static_cast<char>(random());
+    if (seed % 2 == 0) junk.replace(0, 2, "\xFF\xFE");  // also as UTF-16
+    TempDirectory::Write(config.FilePath(), junk);
+    EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 2), 2) << seed;
+    EXPECT_TRUE(config.WriteString("SOUND", "SoundFile:", "x.wav")) << seed;
+    EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "x.wav") << seed;
+    EXPECT_EQ(TempDirectory::Read(config.FilePath()).substr(0, junk.size()), junk) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace zephyrin

@@ -1,0 +1,157 @@
+#include "settings/profile_document.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <optional>
+#include <string>
+
+#include "settings/utf16.h"
+
+namespace zephyrin {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kUtf16Bom = "\xFF\xFE";
+
+TEST(ProfileDocument, FindsValuesAsThePlatformReadsThem) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* section;
+    const char* key;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"plain", "[SPEED]\r\nPlaySpeed:=5\r\n", "SPEED", "PlaySpeed:", "5"},
+      {"names ignore case", "[speed]\r\nPLAYSPEED:=5\r\n", "Speed", "playSpeed:", "5"},
+      {"blanks around everything", "  [ SPEED ] trailing\n \tPlaySpeed: \t=\t 5 \v\n", "SPEED", "PlaySpeed:", "5"},
+      {"key without its colon", "[SPEED]\nPlaySpeed=5\n", "SPEED", "PlaySpeed:", std::nullopt},
+      {"first duplicate key wins", "[S]\nk=1\nk=2\n", "S", "k", "1"},
+      {"first duplicate section wins", "[S]\na=1\n[s]\nk=2\n", "S", "k", std::nullopt},
+      {"keys belong to their section", "[A]\nk=1\n[B]\n", "B", "k", std::nullopt},
+      {"key before any section", "k=1\n[S]\n", "S", "k", std::nullopt},
+      {"comments are no keys", "[S]\n;k=1\n \t;k=2\n", "S", "k", std::nullopt},
+      {"no comment at the line's end", "[S]\nk=1 ; note\n", "S", "k", "1 ; note"},
+      {"line without equals", "[S]\nk\n", "S", "k", std::nullopt},
+      {"empty value", "[S]\nk=\n", "S", "k", ""},
+      {"equals in the value", "[S]\nk=a=b\n", "S", "k", "a=b"},
+      {"double quotes keep inner blanks", "[S]\nk= \" a b \" \n", "S", "k", " a b "},
+      {"single quotes", "[S]\nk='x'\n", "S", "k", "x"},
+      {"only the outer pair", "[S]\nk=\"\"x\"\"\n", "S", "k", "\"x\""},
+      {"mismatched quotes stay", "[S]\nk=\"x'\n", "S", "k", "\"x'"},
+      {"a lone quote stays", "[S]\nk=\"\n", "S", "k", "\""},
+      {"cut at NUL", "[S]\nk=ab\0cd\n"s, "S", "k", "ab"},
+      {"lone CR line ends", "[S]\rk=1\rj=2", "S", "j", "2"},
+      {"UTF-8 byte-order mark", "\xEF\xBB\xBF[S]\r\nk=1\r\n", "S", "k", "1"},
+      {"UTF-16 LE", kUtf16Bom + Utf8ToUtf16Le("[S]\r\nk=Gr\xC3\xBC\xC3\x9F" "e\r\n"), "s", "K", "Gr\xC3\xBC\xC3\x9F" "e"},
+      {"UTF-16 BE is not understood", "\xFE\xFF" + std::string("\0[\0S\0]\0\n\0k\0=\0001"s), "S", "k", std::nullopt},
+      {"empty file", "", "S", "k", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FindProfileValue(c.file, c.section, c.key), c.value) << c.what;
+  }
+}
+
+TEST(ProfileDocument, LongValuesAreClippedToTheReadBufferAtACharacterBoundary) {
+  const std::string longValue(kProfileStringMax + 10, 'a');
+  EXPECT_EQ(FindProfileValue("[S]\nk=" + longValue + "\n", "S", "k"), std::string(kProfileStringMax, 'a'));
+
+  // A two-byte character straddling the limit is left out whole.
+  const std::string straddling = std::string(kProfileStringMax - 1, 'a') + "\xC3\xBC";
+  EXPECT_EQ(FindProfileValue("[S]\nk=" + straddling, "S", "k"), std::string(kProfileStringMax - 1, 'a'));
+  EXPECT_EQ(ClipProfileDefault(straddling), std::string(kProfileStringMax - 1, 'a'));
+  EXPECT_EQ(ClipProfileDefault(" a b  "), " a b");
+}
+
+TEST(ProfileDocument, ParsesIntegersAsThePlatformDoes) {
+  struct Case {
+    const char* text;
+    int32_t value;
+  };
+  const Case cases[] = {
+      {"5", 5},          {"-3", -3},         {"+4", 4},           {" 7", 7},           {"12abc", 12},
+      {"abc", 0},        {"", 0},            {"- 3", 0},          {"0x1F", 31},        {"0X1f", 31},
+      {"-0x10", -16},    {"0x", 0},          {"0xg", 0},          {"08", 8},           {"4294967297", 1},
+      {"-4294967297", -1}, {"2147483648", INT32_MIN},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseProfileInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+struct WriteCase {
+  const char* what;
+  std::string before;
+  const char* section;
+  const char* key;
+  std::string value;
+  std::string after;
+};
+
+void ExpectWrites(const WriteCase& c) {
+  EXPECT_EQ(SetProfileValue(c.before, c.section, c.key, c.value), c.after) << c.what;
+}
+
+TEST(ProfileDocument, WritesAsThePlatformFormatsNewFilesSectionsAndKeys) {
+  const WriteCase cases[] = {
+      {"new file", "", "SPEED", "PlaySpeed:", "2", "[SPEED]\r\nPlaySpeed:=2\r\n"},
+      {"new section, no blank line", "[A]\r\nx=1\r\n", "B", "y", "2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
+      {"new key after the section's last key", "[A]\r\nx=1\r\n\r\n; about B\r\n[B]\r\ny=2\r\n", "a", "z", "3",
+       "[A]\r\nx=1\r\nz=3\r\n\r\n; about B\r\n[B]\r\ny=2\r\n"},
+      {"new key in a section without keys", "[A]\r\n; note\r\n[B]\r\n", "A", "k", "1",
+       "[A]\r\nk=1\r\n; note\r\n[B]\r\n"},
+      {"existing key keeps its spelling, loses its spacing", "[s]\r\n  KEY = old \r\nz=1\r\n", "S", "key", "new",
+       "[s]\r\nKEY=new\r\nz=1\r\n"},
+      {"only the first duplicate changes", "[A]\nk=1\nk=2\n", "A", "k", "9", "[A]\nk=9\nk=2\n"},
+      {"LF file without a final line end", "[A]\nx=1", "B", "k", "v", "[A]\nx=1\n[B]\nk=v\n"},
+      {"unterminated key line", "[A]\r\nx=1", "A", "x", "2", "[A]\r\nx=2\r\n"},
+      {"unterminated heading", "[A]", "A", "x", "2", "[A]\r\nx=2\r\n"},
+      {"lone CR style", "[A]\rx=1\r", "A", "y", "2", "[A]\rx=1\ry=2\r"},
+      {"UTF-8 byte-order mark kept", "\xEF\xBB\xBF[A]\nx=1\n", "A", "x", "2", "\xEF\xBB\xBF[A]\nx=2\n"},
+      {"a value cannot add lines", "", "S", "k", "a\r\n[GENERAL]\r\nAlwaysHint:=0", "[S]\r\nk=a\r\n"},
+      {"blank names are trimmed", "", " S ", " k ", " v", "[S]\r\nk= v\r\n"},
+  };
+  for (const WriteCase& c : cases) ExpectWrites(c);
+}
+
+TEST(ProfileDocument, WritingOneKeyLeavesEveryOtherByteOfAHandEditedFile) {
+  const std::string before =
+      "; Orvantic settings, edited by hand\r\n"
+      "\r\n"
+      "[SPEED]\r\n"
+      "   PlaySpeed:   =   4    ; was 2\r\n"
+      "Unknown=kept\r\n"
+      "[Custom]\r\n"
+      "PlaySpeed:=9\r\n"
+      "\t[GENERAL]  \r\n"
+      "AlwaysHint:=\"1\"\r\n"
+      "stray line without equals\r\n";
+  std::string after = before;
+  after.replace(after.find("   PlaySpeed:"), std::string("   PlaySpeed:   =   4    ; was 2").size(), "PlaySpeed:=7");
+  EXPECT_EQ(SetProfileValue(before, "speed", "playspeed:", "7"), after);
+
+  const std::string lf = "[GENERAL]\nAlwaysHint:=1\n\n[SOUND]\nSoundFile:=a.wav\n";
+  EXPECT_EQ(SetProfileValue(lf, "GENERAL", "AlwaysOnTop:", "0"),
+            "[GENERAL]\nAlwaysHint:=1\nAlwaysOnTop:=0\n\n[SOUND]\nSoundFile:=a.wav\n");
+}
+
+TEST(ProfileDocument, Utf16FilesStayUtf16AndUnchangedBytesStayPut) {
+  const auto u16 = [](const std::string& text) { return kUtf16Bom + Utf8ToUtf16Le(text); };
+  // An unpaired surrogate in another line survives byte for byte.
+  const std::string oddLine = "\x00\xD8" "a\x00\r\x00\n\x00"s;
+  const std::string before = u16("[A]\r\nx=1\r\n") + oddLine;
+  EXPECT_EQ(SetProfileValue(before, "A", "x", "\xC3\xA9"), u16("[A]\r\nx=\xC3\xA9\r\n") + oddLine);
+  EXPECT_EQ(SetProfileValue(kUtf16Bom, "S", "k", "v"), u16("[S]\r\nk=v\r\n"));
+  // An odd trailing byte belongs to no line and stays last.
+  EXPECT_EQ(SetProfileValue(u16("[A]\r\n") + "\x41", "A", "k", "v"), u16("[A]\r\nk=v\r\n") + "\x41");
+}
+
+TEST(Utf16, ConvertsAndReplacesWhatCannotBeDecoded) {
+  EXPECT_EQ(Utf8ToUtf16Le("A\xC3\xA9\xF0\x9F\x98\x80"), "A\x00\xE9\x00\x3D\xD8\x00\xDE"s);
+  EXPECT_EQ(Utf16LeToUtf8("A\x00\xE9\x00\x3D\xD8\x00\xDE"s), "A\xC3\xA9\xF0\x9F\x98\x80");
+  EXPECT_EQ(Utf8ToUtf16Le("\xFF" "a\xC3"), "\xFD\xFF" "a\x00\xFD\xFF"s);
+  EXPECT_EQ(Utf16LeToUtf8("\x00\xDC" "b\x00" "c"s), "\xEF\xBF\xBD" "b");
+}
+
+}  // namespace
+}  // namespace zephyrin
