@@ -1,9 +1,10 @@
 #pragma once
-// Owners of GDI objects and device contexts: each frees what it holds exactly once.
+// The toolkit's bitmap, font and icon objects, and its paint contexts. Memory contexts and
+// selections are the platform layer's MemoryDc and SelectedObject.
 #include <windows.h>
 
-#include <string>
-#include <string_view>
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/owned_handle.h"
 
 namespace zephyrin {
 
@@ -11,57 +12,48 @@ namespace zephyrin {
 class CBitmap {
  public:
   CBitmap() = default;
-  CBitmap(CBitmap&& other) noexcept : handle_(other.Detach()) {}
-  CBitmap& operator=(CBitmap&& other) noexcept;
-  CBitmap(const CBitmap&) = delete;
-  CBitmap& operator=(const CBitmap&) = delete;
-  virtual ~CBitmap() { DeleteObject(); }
+  CBitmap(CBitmap&&) noexcept = default;
+  CBitmap& operator=(CBitmap&&) noexcept = default;
+  virtual ~CBitmap() = default;
 
   // The program's bitmap resource; false (and empty) when there is none.
   bool Load(int resourceId);
-  void Attach(HBITMAP bitmap);
-  HBITMAP Detach();
-  void DeleteObject();
+  void Attach(HBITMAP bitmap) { bitmap_.Reset(bitmap); }
+  HBITMAP Detach() { return bitmap_.Release(); }
+  void DeleteObject() { bitmap_.Reset(); }
 
-  HBITMAP GetSafeHandle() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
+  HBITMAP GetSafeHandle() const { return bitmap_.get(); }
+  explicit operator bool() const { return static_cast<bool>(bitmap_); }
   // Width and height in pixels; (0, 0) when empty.
   SIZE GetSize() const;
 
  private:
-  HBITMAP handle_ = nullptr;
+  OwnedBitmap bitmap_;
 };
 
 // A font handle, deleted with the object.
 class CFont {
  public:
-  CFont() = default;
-  CFont(const CFont&) = delete;
-  CFont& operator=(const CFont&) = delete;
-  ~CFont() { DeleteObject(); }
-
-  bool Create(const LOGFONTW& font);
-  void DeleteObject();
-  HFONT GetSafeHandle() const { return handle_; }
-  explicit operator bool() const { return handle_ != nullptr; }
+  bool Create(const LOGFONTW& font) {
+    font_.Reset(CreateFontIndirectW(&font));
+    return static_cast<bool>(font_);
+  }
+  void DeleteObject() { font_.Reset(); }
+  HFONT GetSafeHandle() const { return font_.get(); }
+  explicit operator bool() const { return static_cast<bool>(font_); }
 
  private:
-  HFONT handle_ = nullptr;
+  GdiObject<HFONT> font_;
 };
 
-// An icon loaded at a given size, destroyed with the object.
+// An icon of the program's resources at a given size, destroyed with the object.
 class CIcon {
  public:
-  CIcon() = default;
-  CIcon(const CIcon&) = delete;
-  CIcon& operator=(const CIcon&) = delete;
-  ~CIcon();
-
   bool Load(int resourceId, int width, int height);
-  HICON GetSafeHandle() const { return handle_; }
+  HICON GetSafeHandle() const { return icon_.get(); }
 
  private:
-  HICON handle_ = nullptr;
+  OwnedHandle<HICON, DestroyIcon> icon_;
 };
 
 // A device context that something else owns; drawing goes through GetSafeHdc().
@@ -83,42 +75,12 @@ class CDC {
 // BeginPaint on construction, EndPaint on destruction.
 class CPaintDC : public CDC {
  public:
-  explicit CPaintDC(HWND window);
-  ~CPaintDC() override;
-
-  const PAINTSTRUCT& PaintStruct() const { return paint_; }
+  explicit CPaintDC(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }
+  ~CPaintDC() override { EndPaint(window_, &paint_); }
 
  protected:
   HWND window_;
   PAINTSTRUCT paint_{};
 };
-
-// A memory context compatible with another (null: with the screen), deleted with the object.
-class CMemoryDC : public CDC {
- public:
-  explicit CMemoryDC(HDC compatibleWith) : CDC(CreateCompatibleDC(compatibleWith)) {}
-  ~CMemoryDC() override {
-    if (dc_) DeleteDC(dc_);
-  }
-};
-
-// Selects an object into a context and puts the previous one back on destruction; declare it
-// after the owner of the object, so the object is deselected before it is deleted.
-class CSelectObject {
- public:
-  CSelectObject(HDC dc, HGDIOBJ object) : dc_(dc), previous_(object ? SelectObject(dc, object) : nullptr) {}
-  ~CSelectObject() {
-    if (previous_ && previous_ != HGDI_ERROR) SelectObject(dc_, previous_);
-  }
-  CSelectObject(const CSelectObject&) = delete;
-  CSelectObject& operator=(const CSelectObject&) = delete;
-
- private:
-  HDC dc_;
-  HGDIOBJ previous_;
-};
-
-// UTF-8 to UTF-16 for the window texts.
-std::wstring Widen(std::string_view text);
 
 }  // namespace zephyrin

@@ -4,7 +4,9 @@
 
 namespace zephyrin {
 
-void StandaloneHooks::Start(WindowHandle, MainWindowView&, PreviewView&) { LoadSettings(settings_, modulePath_); }
+void StandaloneHooks::Start(WindowHandle, MainWindowView&, PreviewView&) {
+  LoadSettings(settings_, modulePath_);
+}
 
 void StandaloneHooks::PlayStartSound() {
   if (!settings_.PlaySoundOnStart || settings_.SoundFile.empty()) return;

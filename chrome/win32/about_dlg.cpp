@@ -4,6 +4,7 @@
 
 #include "chrome/about_links.h"
 #include "chrome/resource_ids.h"
+#include "platform/win32/wide_text.h"
 
 namespace zephyrin {
 
@@ -52,14 +53,14 @@ BOOL CAboutDlg::OnInitDialog() {
 void CAboutDlg::OnPaint() {
   CPaintDC dc(hwnd_);
   const HDC target = dc.GetSafeHdc();
-  CSelectObject font(target, linkFont_.GetSafeHandle());
+  SelectedObject font(target, linkFont_.GetSafeHandle());
   SetBkMode(target, TRANSPARENT);
   SetTextColor(target, kLinkBlue);
   const std::pair<int, std::string_view> links[] = {{kWebsiteAreaId, kMakerSiteText},
                                                     {kContactAreaId, kSupportAddress}};
   for (const auto& [id, text] : links) {
     RECT area = ChildRect(GetDlgItem(id));
-    const std::wstring wide = Widen(text);
+    const std::wstring wide = WideFromUtf8(text);
     DrawTextW(target, wide.c_str(), static_cast<int>(wide.size()), &area,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }

@@ -34,10 +34,10 @@ void CBitmapBtn::DrawItem(const DRAWITEMSTRUCT& item) {
       ChooseFace((item.itemState & ODS_SELECTED) != 0, hover_, (item.itemState & ODS_DISABLED) != 0);
   const CBitmap& bitmap = FaceBitmap(face);
   if (!bitmap) return;
-  CMemoryDC memory(item.hDC);
-  CSelectObject selected(memory.GetSafeHdc(), bitmap.GetSafeHandle());
+  MemoryDc memory(item.hDC);
+  SelectedObject selected(memory.get(), bitmap.GetSafeHandle());
   const RECT client = GetClientRect();
-  BitBlt(item.hDC, 0, 0, client.right, client.bottom, memory.GetSafeHdc(), 0, 0, SRCCOPY);
+  BitBlt(item.hDC, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
 }
 
 void CBitmapBtn::OnMouseMove(UINT flags, POINT) {

@@ -6,8 +6,8 @@
 
 namespace zephyrin {
 
-// A new DIB section with the bitmap's pixels, palette and depth; null for a null bitmap or
-// when the system refuses. The caller deletes it.
+// A new 24-bit DIB section with the bitmap's pixels (the same layout, byte for byte); null for a
+// null bitmap, another depth, or when the system refuses. The caller deletes it.
 HBITMAP CreateDibSection(const Bitmap& bitmap);
 
 }  // namespace zephyrin

@@ -4,6 +4,7 @@
 
 #include "chrome/button_faces.h"
 #include "chrome/main_window_layout.h"
+#include "platform/win32/wide_text.h"
 
 namespace zephyrin {
 
@@ -31,7 +32,7 @@ BOOL CSkinDialog::OnInitDialog() {
 
 bool CSkinDialog::SetStatusText(uint32_t field, std::string_view text, bool redraw) {
   if (field >= kStatusFieldCount) return false;
-  texts_[field] = Widen(text);
+  texts_[field] = WideFromUtf8(text);
   if (redraw) InvalidateRect(rects_[field], true);
   return true;
 }
@@ -100,16 +101,16 @@ void CSkinDialog::OnPaint() {
   CPaintDC dc(hwnd_);
   const HDC target = dc.GetSafeHdc();
   {
-    CMemoryDC memory(target);
-    CSelectObject selected(memory.GetSafeHdc(), skin_.GetSafeHandle());
+    MemoryDc memory(target);
+    SelectedObject selected(memory.get(), skin_.GetSafeHandle());
     const RECT client = GetClientRect();
     if (skin_) {
-      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.GetSafeHdc(), 0,
+      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.get(), 0,
              Expanded ? 0 : CollapseOffset, SRCCOPY);
     }
   }
   if (!statusFont_) CreateStatusFont(L"Arial", 10, false, false);
-  CSelectObject font(target, statusFont_.GetSafeHandle());
+  SelectedObject font(target, statusFont_.GetSafeHandle());
   SetBkMode(target, TRANSPARENT);
   SetTextColor(target, RGB(255, 255, 255));
   for (size_t i = 0; i < kStatusFieldCount; ++i) {

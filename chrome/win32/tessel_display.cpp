@@ -34,11 +34,11 @@ void TesselDisplay::OnPaint() {
   const HDC target = dc.GetSafeHdc();
   const RECT& client = dc.ClientRect();
   {
-    CMemoryDC memory(target);
-    CSelectObject selected(memory.GetSafeHdc(), background_.GetSafeHandle());
+    MemoryDc memory(target);
+    SelectedObject selected(memory.get(), background_.GetSafeHandle());
     if (background_) {
-      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.GetSafeHdc(),
-             kOrigin.x, kOrigin.y, SRCCOPY);
+      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.get(), kOrigin.x,
+             kOrigin.y, SRCCOPY);
     }
   }
 
