@@ -1,5 +1,7 @@
 #pragma once
 // The faces of the four command buttons and the rule that picks the one a button shows.
+#include "resources/art/resource_ids.h"
+
 namespace zephyrin {
 
 // Bitmap resource ids of one button's faces, in the order the button takes them.
@@ -11,12 +13,14 @@ struct FaceSet {
   friend bool operator==(const FaceSet&, const FaceSet&) = default;
 };
 
-inline constexpr FaceSet kAutoPlayFaces{150, 151, 152, 164};  // caption AUTOPLAY
-inline constexpr FaceSet kStopFaces{153, 154, 155, 159};      // caption STOP
-inline constexpr FaceSet kShowHintFaces{147, 148, 149, 163};
-inline constexpr FaceSet kPlayHintFaces{144, 145, 146, 162};
-inline constexpr FaceSet kCollapseFaces{138, 139, 140, 160};  // caption COLLAPSE
-inline constexpr FaceSet kExpandFaces{141, 142, 143, 161};    // caption EXPAND
+constexpr FaceSet FaceSetOf(const int (&ids)[4]) { return {ids[0], ids[1], ids[2], ids[3]}; }
+
+inline constexpr FaceSet kAutoPlayFaces = FaceSetOf(resource::kAutoPlayFaces);  // caption AUTOPLAY
+inline constexpr FaceSet kStopFaces = FaceSetOf(resource::kStopFaces);          // caption STOP
+inline constexpr FaceSet kShowHintFaces = FaceSetOf(resource::kShowHintFaces);
+inline constexpr FaceSet kPlayHintFaces = FaceSetOf(resource::kPlayHintFaces);
+inline constexpr FaceSet kCollapseFaces = FaceSetOf(resource::kCollapseFaces);  // caption COLLAPSE
+inline constexpr FaceSet kExpandFaces = FaceSetOf(resource::kExpandFaces);      // caption EXPAND
 
 enum class Face { kNormal, kHover, kPressed, kDisabled };
 

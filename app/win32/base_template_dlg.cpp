@@ -2,16 +2,17 @@
 
 #include <shellapi.h>
 
+#include "chrome/dialog_ids.h"
 #include "chrome/main_window_layout.h"
-#include "chrome/resource_ids.h"
 #include "chrome/win32/about_dlg.h"
+#include "resources/art/resource_ids.h"
 
 namespace zephyrin {
 
 namespace {
 
 HICON LoadProgramIcon(int width, int height) {
-  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kProgramIconId),
+  return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(resource::kProgramIcon),
                                        IMAGE_ICON, width, height, LR_SHARED));
 }
 
@@ -20,7 +21,7 @@ void Place(HWND control, const Placement& p) { MoveWindow(control, p.x, p.y, p.w
 }  // namespace
 
 CBaseTemplateDlg::CBaseTemplateDlg(MainWindowHooks& hooks)
-    : CSkinDialog(kMainDialogId, kSkinBitmapId), hooks_(hooks), display_(hooks.Preview()) {
+    : CSkinDialog(kMainDialogId, resource::kSkin), hooks_(hooks), display_(hooks.Preview()) {
   icon_ = LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
   smallIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
 }
@@ -30,8 +31,8 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_ : icon_));
   display_.SubclassDlgItem(kPreviewId, *this);
-  optionsIcons_[0].Load(kOptionsIconAId, 16, 16);
-  optionsIcons_[1].Load(kOptionsIconBId, 16, 16);
+  optionsIcons_[0].Load(resource::kFolderIcon, 16, 16);
+  optionsIcons_[1].Load(resource::kPlayIcon, 16, 16);
 
   hooks_.Start(reinterpret_cast<WindowHandle>(hwnd_), *this, display_);
   if (hooks_.AlwaysOnTop()) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "chrome/about_links.h"
-#include "chrome/resource_ids.h"
+#include "chrome/dialog_ids.h"
 #include "platform/win32/wide_text.h"
 
 namespace zephyrin {

@@ -1,8 +1,8 @@
 #include "chrome/win32/tessel_display.h"
 
-#include "chrome/resource_ids.h"
 #include "chrome/win32/buffer_dc.h"
 #include "chrome/win32/dib_bitmap.h"
+#include "resources/art/resource_ids.h"
 
 namespace zephyrin {
 
@@ -14,9 +14,9 @@ constexpr POINT kOrigin{8, 11};
 }  // namespace
 
 TesselDisplay::TesselDisplay(const PreviewSource& source) : source_(source) {
-  background_.Load(kSkinBitmapId);
-  gem_.Load(kGemBitmapId);
-  ring_.Load(kRingBitmapId);
+  background_.Load(resource::kSkin);
+  gem_.Load(resource::kPreviewGem);
+  ring_.Load(resource::kPreviewRing);
 }
 
 void TesselDisplay::SetSignature(const ScreenSignature& signature) {
