@@ -15,8 +15,6 @@ class CBitmapBtn : public CButton {
     SetBitmaps(faces.normal, faces.hover, faces.pressed, faces.disabled);
   }
 
-  bool IsLit() const { return hover_; }
-
  protected:
   void PreSubclassWindow() override;
   void DrawItem(const DRAWITEMSTRUCT& item) override;

@@ -23,7 +23,6 @@ class CSkinDialog : public CDialog, public MainWindowView {
   bool SetStatusText(uint32_t field, const char* text, bool redraw) {
     return SetStatusText(field, std::string_view(text ? text : ""), redraw);
   }
-  const std::wstring& StatusText(uint32_t field) const { return texts_.at(field); }
   void SetAutoPlayButtons(bool on) override;
   void SetCollapseButton(bool expanded) override;
 

@@ -19,8 +19,6 @@ class TesselDisplay : public CStatic, public PreviewView {
   void SetSignature(const ScreenSignature& signature) override;
   void SetTargets(const TargetList& targets) override;
 
-  const PreviewModel& Model() const { return model_; }
-
  protected:
   void OnPaint() override;
   BOOL OnEraseBkgnd(HDC) override { return FALSE; }
