@@ -18,40 +18,18 @@
 namespace zephyrin {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\v";
-
-std::string_view Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(kBlanks);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// Whether two names (as written, before the writer trims them and cuts them at a line break) name the
-// same thing: ASCII letters match regardless of case.
-bool SameName(std::string_view a, std::string_view b) {
-  const auto clean = [](std::string_view name) {
-    return Trim(name.substr(0, name.find_first_of(std::string_view("\r\n\0", 3))));
-  };
-  a = clean(a);
-  b = clean(b);
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
-
-// Section and key names to look up: every heading and every text before an "=" in the file's first lines.
-// Loose on purpose; a name that is no key reads as missing before and after.
+// Section and key names to look up: every heading and every text before an "=" in the file's first lines,
+// untrimmed (the reader trims them). Loose on purpose: a name that is no key reads as missing before and
+// after.
 std::vector<std::pair<std::string, std::string>> ProbeNames(const ProfileText& text) {
   constexpr size_t kMaxLines = 64;
   std::vector<std::pair<std::string, std::string>> names;
   std::string section;
   for (size_t i = 0; i < text.lines.size() && i < kMaxLines; ++i) {
-    const std::string_view line = Trim(text.lines[i].text);
-    if (!line.empty() && line.front() == '[') {
-      section = line.substr(1, line.find(']') - 1);
+    const std::string_view line = text.lines[i].text;
+    const size_t first = line.find_first_not_of(" \t\v");
+    if (first != std::string_view::npos && line[first] == '[') {
+      section = line.substr(first + 1, line.find(']', first) - first - 1);
     } else if (const size_t equals = line.find('='); equals != std::string_view::npos) {
       names.emplace_back(section, line.substr(0, equals));
     }
@@ -65,11 +43,11 @@ bool IsPlainName(std::string_view name) {
                                                  "0123456789:-_") == std::string_view::npos;
 }
 bool IsPlainValue(std::string_view value) {
+  if (value.size() > kProfileStringMax) return false;
   for (const char c : value) {
     if (c < ' ' || c > '~') return false;
   }
   const auto edge = [](char c) { return c == ' ' || c == '"' || c == '\''; };
-  if (value.size() > kProfileStringMax) return false;
   return value.empty() || (!edge(value.front()) && !edge(value.back()));
 }
 
@@ -111,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(SetProfileValue(after, s, k, v) == after);
 
   for (const auto& [probeSection, probeKey] : ProbeNames(beforeText)) {
-    if (SameName(probeSection, s) && SameName(probeKey, k)) continue;
+    if (FindProfileValue(fresh, probeSection, probeKey)) continue;  // names the written key
     FUZZ_CHECK(FindProfileValue(before.View(), probeSection, probeKey) ==
                FindProfileValue(after, probeSection, probeKey));
   }
