@@ -1,0 +1,21 @@
+#pragma once
+// Rectangle helpers of the simulated desktop; right and bottom are exclusive throughout.
+#include <algorithm>
+
+#include "platform/geometry.h"
+
+namespace zephyrin::sim_rect {
+
+inline bool IsEmpty(const Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
+inline bool Contains(const Rect& r, Point p) {
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+inline Rect Intersect(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+inline Rect Offset(const Rect& r, int32_t dx, int32_t dy) {
+  return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+}
+
+}  // namespace zephyrin::sim_rect
