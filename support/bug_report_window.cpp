@@ -1,10 +1,12 @@
 #include "support/bug_report_window.h"
 
-#include <commdlg.h>
-
 #include <cstring>
+#include <string>
 
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_text.h"
 #include "support/support_pages.h"
+#include "toolkit/file_dialog.h"
 
 namespace zephyrin::support {
 
@@ -16,53 +18,19 @@ constexpr int kSaveId = 102;
 constexpr int kCopyId = 103;
 constexpr int kStatusId = 104;
 
-constexpr int kButtonWidth = 88;
-constexpr int kButtonHeight = 26;
 constexpr int kIntroHeight = 34;
 
-std::wstring Widen(const char* text, size_t limit) {
-  if (!text) return {};
-  const int length = static_cast<int>(strnlen(text, limit));
-  const int size = MultiByteToWideChar(CP_UTF8, 0, text, length, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text, length, wide.data(), size);
-  return wide;
-}
-
-std::wstring WindowString(HWND window, bool className) {
-  wchar_t text[256] = {};
-  if (className) {
-    GetClassNameW(window, text, 256);
-  } else {
-    GetWindowTextW(window, text, 256);
-  }
-  return text;
-}
-
-std::wstring Now() {
+std::string Now() {
   SYSTEMTIME time{};
   GetLocalTime(&time);
-  wchar_t text[32] = {};
-  wsprintfW(text, L"%04u-%02u-%02u %02u:%02u", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute);
+  char text[32] = {};
+  wsprintfA(text, "%04u-%02u-%02u %02u:%02u", time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute);
   return text;
 }
 
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-bool WriteUtf8File(const std::wstring& path, const std::wstring& text) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string bytes = "\xEF\xBB\xBF";  // so that every editor takes it as UTF-8
-  const size_t start = bytes.size();
-  bytes.resize(start + static_cast<size_t>(size));
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data() + start, size, nullptr,
-                      nullptr);
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                  nullptr);
+bool WriteFileBytes(const std::string& path, const std::string& bytes) {
+  const HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const bool ok = WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
@@ -91,19 +59,19 @@ bool CopyToClipboard(HWND owner, const std::wstring& text) {
 }  // namespace
 
 std::wstring BugReportForm(const char* source, HWND gameWindow) {
-  std::wstring game = L"none found";
+  std::string game = "none found";
   if (gameWindow && IsWindow(gameWindow)) {
-    game = L"\"" + WindowString(gameWindow, false) + L"\" (" + WindowString(gameWindow, true) + L")";
+    game = "\"" + WindowTitle(gameWindow) + "\" (" + WindowClassName(gameWindow) + ")";
   }
-  const std::wstring from = Widen(source, 64);
-  return L"Zephyrin bug report\r\n"
-         L"Date: " + Now() + L"\r\n"
-         L"Reported from: " + (from.empty() ? L"unknown" : from) + L"\r\n"
-         L"Game window: " + game + L"\r\n"
-         L"\r\n"
-         L"What happened:\r\n\r\n\r\n"
-         L"What you expected to happen:\r\n\r\n\r\n"
-         L"How to make it happen again:\r\n\r\n";
+  const std::string from = source ? std::string(source, strnlen(source, 64)) : std::string();
+  return WideFromUtf8("Zephyrin bug report\r\n"
+                      "Date: " + Now() + "\r\n"
+                      "Reported from: " + (from.empty() ? "unknown" : from) + "\r\n"
+                      "Game window: " + game + "\r\n"
+                      "\r\n"
+                      "What happened:\r\n\r\n\r\n"
+                      "What you expected to happen:\r\n\r\n\r\n"
+                      "How to make it happen again:\r\n\r\n");
 }
 
 BugReportWindow::BugReportWindow(const char* source, HWND gameWindow) : form_(BugReportForm(source, gameWindow)) {}
@@ -126,18 +94,11 @@ HWND BugReportWindow::FirstFocus() const { return GetDlgItem(hwnd_, kTextId); }
 
 void BugReportWindow::Layout(int width, int height) {
   const int margin = Scale(kMargin);
-  const int buttonWidth = Scale(kButtonWidth);
-  const int buttonHeight = Scale(kButtonHeight);
-  const int introHeight = Scale(kIntroHeight);
-  const int buttonsTop = height - margin - buttonHeight;
-  Place(kIntroId, margin, margin, width - 2 * margin, introHeight);
-  Place(kTextId, margin, margin + introHeight, width - 2 * margin, buttonsTop - margin - (margin + introHeight));
-  int x = width - margin - buttonWidth;
-  for (const int id : {int{IDCANCEL}, kCopyId, kSaveId}) {
-    Place(id, x, buttonsTop, buttonWidth, buttonHeight);
-    x -= buttonWidth + margin / 2;
-  }
-  Place(kStatusId, margin, buttonsTop + Scale(5), x + buttonWidth - margin, buttonHeight - Scale(5));
+  const int textTop = margin + Scale(kIntroHeight);
+  const RECT buttons = PlaceButtonRow({IDCANCEL, kCopyId, kSaveId}, width, height);
+  Place(kIntroId, margin, margin, width - 2 * margin, textTop - margin);
+  Place(kTextId, margin, textTop, width - 2 * margin, buttons.top - margin - textTop);
+  Place(kStatusId, margin, buttons.top + Scale(5), buttons.left - 2 * margin, buttons.bottom - buttons.top - Scale(5));
 }
 
 void BugReportWindow::OnCommand(int id) {
@@ -145,34 +106,28 @@ void BugReportWindow::OnCommand(int id) {
   if (id == kCopyId) Copy();
 }
 
-std::wstring BugReportWindow::Report() const { return ControlText(GetDlgItem(hwnd_, kTextId)); }
-
-void BugReportWindow::SetStatus(const std::wstring& text) const { SetDlgItemTextW(hwnd_, kStatusId, text.c_str()); }
+void BugReportWindow::SetStatus(const std::string& text) const {
+  SetDlgItemTextW(hwnd_, kStatusId, WideFromUtf8(text).c_str());
+}
 
 void BugReportWindow::Save() {
-  std::wstring file(32768, L'\0');
-  const std::wstring suggested = L"Zephyrin bug report.txt";
-  suggested.copy(file.data(), suggested.size());
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = hwnd_;
-  dialog.lpstrFilter = L"Text files (*.txt)\0*.txt\0All files (*.*)\0*.*\0";
-  dialog.lpstrFile = file.data();
-  dialog.nMaxFile = static_cast<DWORD>(file.size());
-  dialog.lpstrTitle = L"Save Bug Report";
-  dialog.lpstrDefExt = L"txt";
-  dialog.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_EXPLORER;
-  if (!GetSaveFileNameW(&dialog)) return;
-  file.resize(file.find(L'\0'));
-  if (WriteUtf8File(file, Report())) {
-    SetStatus(L"Saved to " + file);
-  } else {
-    SetStatus(L"The report could not be saved to " + file);
-  }
+  FileDialogOptions options;
+  options.owner = hwnd_;
+  options.title = L"Save Bug Report";
+  options.filter = L"Text files (*.txt)\0*.txt\0All files (*.*)\0*.*\0";
+  options.defaultExtension = L"txt";
+  options.initialName = L"Zephyrin bug report.txt";
+  options.flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST;
+  const std::optional<std::string> file = AskSaveFileName(options);
+  if (!file) return;
+  // With a byte-order mark, so that every editor reads it as UTF-8.
+  const bool saved = WriteFileBytes(*file, "\xEF\xBB\xBF" + WindowTitle(GetDlgItem(hwnd_, kTextId)));
+  SetStatus((saved ? "Saved to " : "The report could not be saved to ") + *file);
 }
 
 void BugReportWindow::Copy() {
-  SetStatus(CopyToClipboard(hwnd_, Report()) ? L"Copied to the clipboard" : L"The clipboard is busy; try again");
+  const std::wstring report = WideFromUtf8(WindowTitle(GetDlgItem(hwnd_, kTextId)));
+  SetStatus(CopyToClipboard(hwnd_, report) ? "Copied to the clipboard" : "The clipboard is busy; try again");
 }
 
 }  // namespace zephyrin::support

@@ -27,8 +27,7 @@ class BugReportWindow : public LibraryWindow {
  private:
   void Save();
   void Copy();
-  std::wstring Report() const;
-  void SetStatus(const std::wstring& text) const;
+  void SetStatus(const std::string& text) const;
 
   std::wstring form_;  // the report as it opens
 };

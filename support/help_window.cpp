@@ -6,9 +6,6 @@ namespace {
 
 constexpr int kTextId = 100;
 
-constexpr int kButtonWidth = 88;
-constexpr int kButtonHeight = 26;
-
 constexpr wchar_t kInstructions[] =
     L"ZEPHYRIN INSTRUCTIONS\r\n"
     L"\r\n"
@@ -67,11 +64,8 @@ HWND HelpWindow::FirstFocus() const { return GetDlgItem(hwnd_, IDCANCEL); }
 
 void HelpWindow::Layout(int width, int height) {
   const int margin = Scale(kMargin);
-  const int buttonWidth = Scale(kButtonWidth);
-  const int buttonHeight = Scale(kButtonHeight);
-  const int buttonsTop = height - margin - buttonHeight;
-  Place(kTextId, margin, margin, width - 2 * margin, buttonsTop - 2 * margin);
-  Place(IDCANCEL, width - margin - buttonWidth, buttonsTop, buttonWidth, buttonHeight);
+  const RECT buttons = PlaceButtonRow({IDCANCEL}, width, height);
+  Place(kTextId, margin, margin, width - 2 * margin, buttons.top - 2 * margin);
 }
 
 }  // namespace zephyrin::support

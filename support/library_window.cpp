@@ -110,6 +110,21 @@ void LibraryWindow::Place(int id, int x, int y, int width, int height) const {
   MoveWindow(GetDlgItem(hwnd_, id), x, y, std::max(width, 0), std::max(height, 0), TRUE);
 }
 
+RECT LibraryWindow::PlaceButtonRow(std::initializer_list<int> ids, int width, int height) const {
+  constexpr int kButtonWidth = 88;
+  constexpr int kButtonHeight = 26;
+  const int margin = Scale(kMargin);
+  const int buttonWidth = Scale(kButtonWidth);
+  const RECT row{0, height - margin - Scale(kButtonHeight), width - margin, height - margin};
+  int left = row.right;
+  for (const int id : ids) {
+    left -= buttonWidth;
+    Place(id, left, row.top, buttonWidth, row.bottom - row.top);
+    left -= margin / 2;
+  }
+  return RECT{left + margin / 2, row.top, row.right, row.bottom};
+}
+
 LRESULT CALLBACK LibraryWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* self = static_cast<LibraryWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);

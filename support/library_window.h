@@ -5,6 +5,7 @@
 // asking for another brings the open one forward.
 #include <windows.h>
 
+#include <initializer_list>
 #include <memory>
 
 namespace zephyrin::support {
@@ -38,6 +39,9 @@ class LibraryWindow {
   // Pixels at 96 dots per inch to the screen's pixels.
   int Scale(int pixels) const { return MulDiv(pixels, dpi_, 96); }
   void Place(int id, int x, int y, int width, int height) const;
+  // Puts buttons in a row at the bottom right of a client area of this size, the first one
+  // rightmost; the row's rectangle.
+  RECT PlaceButtonRow(std::initializer_list<int> ids, int width, int height) const;
 
   HWND hwnd_ = nullptr;
 

@@ -1,24 +1,15 @@
 #include "settings/win32/program_options.h"
 
 #include <commctrl.h>
-#include <commdlg.h>
 
 #include <utility>
 
 #include "platform/win32/wide_text.h"
+#include "platform/win32/window_text.h"
 #include "settings/paths.h"
+#include "toolkit/file_dialog.h"
 
 namespace zephyrin {
-
-namespace {
-
-std::wstring ControlText(HWND control) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-}  // namespace
 
 CProgramOptions::CProgramOptions(HWND parent, const Settings& settings, Shell& shell, std::string modulePath,
                                  Icons icons)
@@ -48,7 +39,7 @@ BOOL CProgramOptions::OnInitDialog() {
   SendMessageW(browseButton_.GetSafeHwnd(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_.browse));
   SendMessageW(playButton_.GetSafeHwnd(), BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icons_.play));
 
-  form_ = OptionsFormFrom(settings_);
+  shown_ = ShownSettings(settings_);
   WriteControls();
   ShowSpeed();
   OnPlaySoundOnStartClicked();
@@ -58,36 +49,35 @@ BOOL CProgramOptions::OnInitDialog() {
 
 void CProgramOptions::ReadControls() {
   const auto checked = [this](int id) { return IsDlgButtonChecked(hwnd_, id) == BST_CHECKED; };
-  form_.AlwaysOnTop = checked(kAlwaysOnTopId);
-  form_.AlwaysHint = checked(kAlwaysHintId);
-  form_.MinimizeToTray = checked(kMinimizeToTrayId);
-  form_.AlwaysPlayAgain = checked(kAlwaysPlayAgainId);
-  form_.PlaySoundOnStart = checked(kPlaySoundOnStartId);
-  form_.SoundFile = Utf8FromWide(ControlText(GetDlgItem(kSoundFileId)));
-  form_.PlaySpeed = static_cast<int32_t>(SendMessageW(speedSlider_.GetSafeHwnd(), TBM_GETPOS, 0, 0));
+  shown_.AlwaysOnTop = checked(kAlwaysOnTopId);
+  shown_.AlwaysHint = checked(kAlwaysHintId);
+  shown_.MinimizeToTray = checked(kMinimizeToTrayId);
+  shown_.AlwaysPlayAgain = checked(kAlwaysPlayAgainId);
+  shown_.PlaySoundOnStart = checked(kPlaySoundOnStartId);
+  shown_.SoundFile = WindowTitle(GetDlgItem(kSoundFileId));
+  shown_.PlaySpeed = static_cast<int32_t>(SendMessageW(speedSlider_.GetSafeHwnd(), TBM_GETPOS, 0, 0));
   const LRESULT selection = SendMessageW(playTimeList_.GetSafeHwnd(), CB_GETCURSEL, 0, 0);
-  form_.PlayTime = selection == CB_ERR ? kNoSelection : static_cast<int32_t>(selection);
+  shown_.PlayTime = selection == CB_ERR ? kNoSelection : static_cast<int32_t>(selection);
 }
 
 void CProgramOptions::WriteControls() {
   const auto check = [this](int id, bool on) { CheckDlgButton(hwnd_, id, on ? BST_CHECKED : BST_UNCHECKED); };
-  check(kAlwaysOnTopId, form_.AlwaysOnTop);
-  check(kAlwaysHintId, form_.AlwaysHint);
-  check(kMinimizeToTrayId, form_.MinimizeToTray);
-  check(kAlwaysPlayAgainId, form_.AlwaysPlayAgain);
-  check(kPlaySoundOnStartId, form_.PlaySoundOnStart);
+  check(kAlwaysOnTopId, shown_.AlwaysOnTop);
+  check(kAlwaysHintId, shown_.AlwaysHint);
+  check(kMinimizeToTrayId, shown_.MinimizeToTray);
+  check(kAlwaysPlayAgainId, shown_.AlwaysPlayAgain);
+  check(kPlaySoundOnStartId, shown_.PlaySoundOnStart);
   // Rewriting an unchanged name would only move the caret.
   const HWND soundFile = GetDlgItem(kSoundFileId);
-  const std::wstring name = WideFromUtf8(form_.SoundFile);
-  if (ControlText(soundFile) != name) SetWindowTextW(soundFile, name.c_str());
-  SendMessageW(speedSlider_.GetSafeHwnd(), TBM_SETPOS, TRUE, form_.PlaySpeed);
-  SendMessageW(playTimeList_.GetSafeHwnd(), CB_SETCURSEL, static_cast<WPARAM>(form_.PlayTime), 0);
+  if (WindowTitle(soundFile) != shown_.SoundFile) SetWindowTextW(soundFile, WideFromUtf8(shown_.SoundFile).c_str());
+  SendMessageW(speedSlider_.GetSafeHwnd(), TBM_SETPOS, TRUE, shown_.PlaySpeed);
+  SendMessageW(playTimeList_.GetSafeHwnd(), CB_SETCURSEL, static_cast<WPARAM>(shown_.PlayTime), 0);
 }
 
 void CProgramOptions::EnableControls() {
-  const BOOL sound = SoundControlsEnabled(form_) ? TRUE : FALSE;
+  const BOOL sound = SoundControlsEnabled(shown_) ? TRUE : FALSE;
   for (const int id : {kSoundFileId, kPlayButtonId, kBrowseButtonId}) EnableWindow(GetDlgItem(id), sound);
-  EnableWindow(playTimeList_.GetSafeHwnd(), PlayTimeListEnabled(form_) ? TRUE : FALSE);
+  EnableWindow(playTimeList_.GetSafeHwnd(), PlayTimeListEnabled(shown_) ? TRUE : FALSE);
 }
 
 void CProgramOptions::ShowSpeed() {
@@ -101,45 +91,40 @@ void CProgramOptions::OnPlaySoundOnStartClicked() {
 }
 
 void CProgramOptions::OnAlwaysPlayAgainClicked() {
-  const bool wasChecked = form_.AlwaysPlayAgain;
+  const bool wasChecked = shown_.AlwaysPlayAgain;
   ReadControls();
-  AfterAlwaysPlayAgainClick(form_, wasChecked);
+  AfterAlwaysPlayAgainClick(shown_, wasChecked);
   EnableControls();
-  SendMessageW(playTimeList_.GetSafeHwnd(), CB_SETCURSEL, static_cast<WPARAM>(form_.PlayTime), 0);
+  SendMessageW(playTimeList_.GetSafeHwnd(), CB_SETCURSEL, static_cast<WPARAM>(shown_.PlayTime), 0);
 }
 
 void CProgramOptions::OnPlayTimeChosen() {
   ReadControls();
-  AfterPlayTimeChosen(form_);
+  AfterPlayTimeChosen(shown_);
   WriteControls();
   EnableControls();
 }
 
 void CProgramOptions::OnPlay() {
   ReadControls();
-  const std::string path = ConfiguredSoundPath(modulePath_, form_.SoundFile);
+  const std::string path = ConfiguredSoundPath(modulePath_, shown_.SoundFile);
   if (!path.empty()) shell_.PlaySoundAsync(path);
 }
 
 void CProgramOptions::OnBrowse() {
-  std::wstring file(32768, L'\0');
-  const std::wstring initial = L"*.wav";
-  initial.copy(file.data(), initial.size());
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = hwnd_;
-  dialog.lpstrFile = file.data();
-  dialog.nMaxFile = static_cast<DWORD>(file.size());
-  dialog.lpstrDefExt = L"wav";
-  dialog.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER;
-  if (!GetOpenFileNameW(&dialog)) return;  // cancelled: nothing changes
-  file.resize(file.find(L'\0'));
-  form_.SoundFile = Utf8FromWide(file);
-  SetDlgItemTextW(hwnd_, kSoundFileId, file.c_str());
+  FileDialogOptions options;
+  options.owner = hwnd_;
+  options.defaultExtension = L"wav";
+  options.initialName = L"*.wav";
+  options.flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+  const std::optional<std::string> file = AskOpenFileName(options);
+  if (!file) return;  // cancelled: nothing changes
+  shown_.SoundFile = *file;
+  SetDlgItemTextW(hwnd_, kSoundFileId, WideFromUtf8(*file).c_str());
 }
 
 void CProgramOptions::OnDefault() {
-  form_ = DefaultOptionsForm();
+  shown_ = DefaultSettings();
   WriteControls();
   ShowSpeed();
   OnPlaySoundOnStartClicked();
@@ -148,7 +133,7 @@ void CProgramOptions::OnDefault() {
 
 void CProgramOptions::SaveSettings() {
   ReadControls();
-  zephyrin::SaveSettings(SettingsToSave(form_), modulePath_);  // a failed write is not reported
+  zephyrin::SaveSettings(shown_, modulePath_);  // a failed write is not reported
 }
 
 void CProgramOptions::OnOK() {

@@ -48,7 +48,7 @@ class CProgramOptions : public CDialog {
  private:
   // Writes the settings file from the controls.
   void SaveSettings();
-  // The check boxes, sound file, slider and list into the form, and back.
+  // The check boxes, sound file, slider and list into shown_, and back.
   void ReadControls();
   void WriteControls();
   void EnableControls();
@@ -65,7 +65,7 @@ class CProgramOptions : public CDialog {
   Shell& shell_;
   std::string modulePath_;
   Icons icons_;
-  OptionsForm form_;  // what the controls showed when last read
+  Settings shown_;  // what the controls showed when last read
 
   CButton browseButton_;
   CButton playButton_;

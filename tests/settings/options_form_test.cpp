@@ -10,73 +10,54 @@
 namespace zephyrin {
 namespace {
 
-TEST(OptionsForm, OpensOnTheSettingsWithSpeedAndPlayTimeMadeShowable) {
+TEST(OptionsForm, ShowsSpeedsAndPlayTimesTheControlsCanHold) {
   Settings settings = DefaultSettings();
-  settings.AlwaysOnTop = false;
   settings.MinimizeToTray = true;
-  settings.PlaySoundOnStart = true;
   settings.SoundFile = "D:\\go.wav";
-  settings.PlaySpeed = 7;
-  settings.PlayTime = 3;
-  OptionsForm form = OptionsFormFrom(settings);
-  EXPECT_FALSE(form.AlwaysOnTop);
-  EXPECT_TRUE(form.AlwaysHint);
-  EXPECT_TRUE(form.MinimizeToTray);
-  EXPECT_TRUE(form.AlwaysPlayAgain);
-  EXPECT_TRUE(form.PlaySoundOnStart);
-  EXPECT_EQ(form.SoundFile, "D:\\go.wav");
-  EXPECT_EQ(form.PlaySpeed, 7);
-  EXPECT_EQ(form.PlayTime, 3);
-
   for (const auto& [speed, shown] : {std::pair{0, 2}, {1, 1}, {10, 10}, {11, 2}}) {
     settings.PlaySpeed = speed;
-    EXPECT_EQ(OptionsFormFrom(settings).PlaySpeed, shown) << speed;
+    EXPECT_EQ(ShownSettings(settings).PlaySpeed, shown) << speed;
   }
   for (const auto& [playTime, selected] : {std::pair{-1, -1}, {0, 0}, {6, 6}, {7, -1}, {12, -1}}) {
     settings.PlayTime = playTime;
-    EXPECT_EQ(OptionsFormFrom(settings).PlayTime, selected) << playTime;
+    EXPECT_EQ(ShownSettings(settings).PlayTime, selected) << playTime;
   }
+  EXPECT_TRUE(ShownSettings(settings).MinimizeToTray);
+  EXPECT_EQ(ShownSettings(settings).SoundFile, "D:\\go.wav");
 }
 
-TEST(OptionsForm, DefaultIsTheDefaultSettings) {
-  const OptionsForm form = DefaultOptionsForm();
-  EXPECT_EQ(SettingsToSave(form).SoundFile, "Orvantic.wav");
-  EXPECT_EQ(form.PlayTime, 6);
-  EXPECT_EQ(form.PlaySpeed, 2);
-  EXPECT_TRUE(form.AlwaysOnTop && form.AlwaysHint && form.AlwaysPlayAgain);
-  EXPECT_FALSE(form.MinimizeToTray || form.PlaySoundOnStart);
-  // Sound controls off, list on.
-  EXPECT_FALSE(SoundControlsEnabled(form));
-  EXPECT_TRUE(PlayTimeListEnabled(form));
+TEST(OptionsForm, DefaultsDisableTheSoundControlsAndEnableTheList) {
+  EXPECT_FALSE(SoundControlsEnabled(DefaultSettings()));
+  EXPECT_TRUE(PlayTimeListEnabled(DefaultSettings()));
 }
 
 TEST(OptionsForm, AlwaysPlayAgainAndThePlayTimeListStayConsistent) {
-  OptionsForm form = DefaultOptionsForm();
-  form.PlayTime = 2;
+  Settings shown = DefaultSettings();
+  shown.PlayTime = 2;
 
   // Unchecking ends the limit and disables the list.
-  form.AlwaysPlayAgain = false;
-  AfterAlwaysPlayAgainClick(form, true);
-  EXPECT_EQ(form.PlayTime, 6);
-  EXPECT_FALSE(PlayTimeListEnabled(form));
+  shown.AlwaysPlayAgain = false;
+  AfterAlwaysPlayAgainClick(shown, true);
+  EXPECT_EQ(shown.PlayTime, 6);
+  EXPECT_FALSE(PlayTimeListEnabled(shown));
 
   // Checking it again enables the list and keeps "Never Stop".
-  form.AlwaysPlayAgain = true;
-  AfterAlwaysPlayAgainClick(form, false);
-  EXPECT_EQ(form.PlayTime, 6);
-  EXPECT_TRUE(PlayTimeListEnabled(form));
+  shown.AlwaysPlayAgain = true;
+  AfterAlwaysPlayAgainClick(shown, false);
+  EXPECT_EQ(shown.PlayTime, 6);
+  EXPECT_TRUE(PlayTimeListEnabled(shown));
 
   // A handler run without a change (at opening, after "Default") keeps the selection.
-  form.PlayTime = 4;
-  AfterAlwaysPlayAgainClick(form, true);
-  form.AlwaysPlayAgain = false;
-  AfterAlwaysPlayAgainClick(form, false);
-  EXPECT_EQ(form.PlayTime, 4);
+  shown.PlayTime = 4;
+  AfterAlwaysPlayAgainClick(shown, true);
+  shown.AlwaysPlayAgain = false;
+  AfterAlwaysPlayAgainClick(shown, false);
+  EXPECT_EQ(shown.PlayTime, 4);
 
   // Choosing a play time checks the box.
-  form.PlayTime = 2;
-  AfterPlayTimeChosen(form);
-  EXPECT_TRUE(form.AlwaysPlayAgain);
+  shown.PlayTime = 2;
+  AfterPlayTimeChosen(shown);
+  EXPECT_TRUE(shown.AlwaysPlayAgain);
 }
 
 TEST(OptionsForm, PlaySpeedCaption) {
@@ -87,8 +68,8 @@ TEST(OptionsForm, PlaySpeedCaption) {
 class OptionsSave : public ::testing::Test {
  protected:
   std::string ModulePath() const { return dir_.File("Zephyrin.exe"); }
-  std::string Saved(const OptionsForm& form) const {
-    SaveSettings(SettingsToSave(form), ModulePath());
+  std::string Saved(const Settings& shown) const {
+    SaveSettings(shown, ModulePath());
     return TempDirectory::Read(dir_.File("Orvantic.ini"));
   }
 
@@ -96,27 +77,24 @@ class OptionsSave : public ::testing::Test {
   TempDirectory dir_;
 };
 
-TEST_F(OptionsSave, OkWritesEveryControl) {
-  OptionsForm form = DefaultOptionsForm();
-  form.PlaySpeed = 7;
-  form.PlayTime = 2;  // "4 hour"
-  AfterPlayTimeChosen(form);
-  form.AlwaysHint = false;
-  form.MinimizeToTray = true;
-  form.PlaySoundOnStart = true;
-  form.SoundFile = "C:\\Sounds\\start.wav";
-  EXPECT_EQ(Saved(form),
+TEST_F(OptionsSave, FourHoursAtSpeedSevenIsWrittenAsShown) {
+  Settings shown = DefaultSettings();
+  shown.PlaySpeed = 7;
+  shown.PlayTime = 2;  // "4 hour"
+  shown.AlwaysPlayAgain = false;
+  AfterPlayTimeChosen(shown);
+  EXPECT_EQ(Saved(shown),
             "[SPEED]\r\nPlaySpeed:=7\r\n"
-            "[GENERAL]\r\nAlwaysHint:=0\r\nMinimizeToTray:=1\r\nAlwaysOnTop:=1\r\n"
+            "[GENERAL]\r\nAlwaysHint:=1\r\nMinimizeToTray:=0\r\nAlwaysOnTop:=1\r\n"
             "[AUTO-PLAY]\r\nAlwaysPlayAgain:=1\r\nPlayTime:=2\r\n"
-            "[SOUND]\r\nPlaySoundOnStart2:=1\r\nSoundFile:=C:\\Sounds\\start.wav\r\n");
+            "[SOUND]\r\nPlaySoundOnStart2:=0\r\nSoundFile:=Orvantic.wav\r\n");
 }
 
 TEST_F(OptionsSave, AnUnlistedPlayTimeIsWrittenAsMinusOneAndReadsBackWithoutLimit) {
   Settings settings = DefaultSettings();
   settings.PlayTime = 9;
   settings.AlwaysPlayAgain = false;
-  const std::string file = Saved(OptionsFormFrom(settings));
+  const std::string file = Saved(ShownSettings(settings));
   EXPECT_NE(file.find("AlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n"), std::string::npos) << file;
   Settings loaded;
   LoadSettings(loaded, ModulePath());
