@@ -3,6 +3,14 @@
 
 APP_CAPTION="Zephyrin 2.4 - Zove version"
 
+# The start of a test (after its trap): an output folder without old pictures, a display, Wine.
+app_test_setup() {
+  mkdir -p "$out"
+  rm -f "$out"/*.bmp "$out"/*.png "$out"/*.txt
+  e2e_start_display
+  e2e_wine_prefix "$prefix"
+}
+
 # The Windows name of a path of this machine (Wine maps / to Z:).
 winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
@@ -41,6 +49,7 @@ SCRIPT
 }
 
 browser_remove() {
+  [ -n "${OPENED:-}" ] || return 0
   timeout 60 wine reg delete 'HKCU\Software\Wine\WineBrowser' /v Browsers /f >/dev/null 2>&1 || true
 }
 

@@ -5,11 +5,8 @@
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
-mkdir -p "$out"
-rm -f "$out"/*.bmp "$out"/*.png
 trap 'browser_remove; e2e_cleanup' EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
+app_test_setup
 art=$build/art
 
 app_install "$out/app"

@@ -8,11 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
-mkdir -p "$out"
-rm -f "$out"/*.bmp "$out"/*.png
 trap e2e_cleanup EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
+app_test_setup
 
 DIALOG="Program options"
 app_install "$out/app"

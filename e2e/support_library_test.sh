@@ -8,11 +8,8 @@
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
-mkdir -p "$out"
-rm -f "$out"/*.bmp "$out"/*.png "$out"/*.txt
 trap 'browser_remove; e2e_cleanup' EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
+app_test_setup
 
 REPORT="Send Bug Report"
 HELP="Zephyrin Instructions"
