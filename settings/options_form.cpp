@@ -5,7 +5,8 @@ namespace zephyrin {
 Settings ShownSettings(const Settings& settings) {
   Settings shown = settings;
   shown.PlaySpeed = ValidPlaySpeed(settings.PlaySpeed);
-  const bool listed = settings.PlayTime >= 0 && settings.PlayTime < static_cast<int32_t>(kPlayTimeChoices.size());
+  const bool listed =
+      settings.PlayTime >= 0 && settings.PlayTime < static_cast<int32_t>(kPlayTimeChoices.size());
   if (!listed) shown.PlayTime = kNoSelection;
   return shown;
 }

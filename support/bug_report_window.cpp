@@ -64,25 +64,26 @@ std::wstring BugReportForm(const char* source, HWND gameWindow) {
     game = "\"" + WindowTitle(gameWindow) + "\" (" + WindowClassName(gameWindow) + ")";
   }
   const std::string from = source ? std::string(source, strnlen(source, 64)) : std::string();
-  return WideFromUtf8("Zephyrin bug report\r\n"
-                      "Date: " + Now() + "\r\n"
-                      "Reported from: " + (from.empty() ? "unknown" : from) + "\r\n"
-                      "Game window: " + game + "\r\n"
-                      "\r\n"
-                      "What happened:\r\n\r\n\r\n"
-                      "What you expected to happen:\r\n\r\n\r\n"
-                      "How to make it happen again:\r\n\r\n");
+  std::string form = "Zephyrin bug report\r\n";
+  form += "Date: " + Now() + "\r\n";
+  form += "Reported from: " + (from.empty() ? std::string("unknown") : from) + "\r\n";
+  form += "Game window: " + game + "\r\n\r\n";
+  form += "What happened:\r\n\r\n\r\n";
+  form += "What you expected to happen:\r\n\r\n\r\n";
+  form += "How to make it happen again:\r\n\r\n";
+  return WideFromUtf8(form);
 }
 
-BugReportWindow::BugReportWindow(const char* source, HWND gameWindow) : form_(BugReportForm(source, gameWindow)) {}
+BugReportWindow::BugReportWindow(const char* source, HWND gameWindow)
+    : form_(BugReportForm(source, gameWindow)) {}
 
 void BugReportWindow::CreateControls() {
-  const std::wstring intro = L"Describe what went wrong, then save the report or copy it, and send it to " +
-                             SupportAddress() + L".";
+  const std::wstring intro =
+      L"Describe what went wrong, then save the report or copy it, and send it to " + SupportAddress() + L".";
   AddControl(L"STATIC", intro.c_str(), SS_LEFT | SS_NOPREFIX, kIntroId);
-  const HWND text = AddControl(L"EDIT", form_.c_str(),
-                               WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
-                               kTextId);
+  const HWND text = AddControl(
+      L"EDIT", form_.c_str(),
+      WS_BORDER | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN, kTextId);
   SendMessageW(text, EM_SETLIMITTEXT, 0, 0);
   AddControl(L"STATIC", L"", SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS, kStatusId);
   AddControl(L"BUTTON", L"&Save...", BS_PUSHBUTTON | WS_TABSTOP, kSaveId);
@@ -98,7 +99,8 @@ void BugReportWindow::Layout(int width, int height) {
   const RECT buttons = PlaceButtonRow({IDCANCEL, kCopyId, kSaveId}, width, height);
   Place(kIntroId, margin, margin, width - 2 * margin, textTop - margin);
   Place(kTextId, margin, textTop, width - 2 * margin, buttons.top - margin - textTop);
-  Place(kStatusId, margin, buttons.top + Scale(5), buttons.left - 2 * margin, buttons.bottom - buttons.top - Scale(5));
+  Place(kStatusId, margin, buttons.top + Scale(5), buttons.left - 2 * margin,
+        buttons.bottom - buttons.top - Scale(5));
 }
 
 void BugReportWindow::OnCommand(int id) {

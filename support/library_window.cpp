@@ -86,8 +86,8 @@ bool LibraryWindow::Create(HWND owner) {
   AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
   const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
   const POINT at = CentredPosition(owner, size);
-  if (!CreateWindowExW(0, ClassName(), Title(), kStyle, at.x, at.y, size.cx, size.cy, owner, nullptr, instance,
-                       this)) {
+  if (!CreateWindowExW(0, ClassName(), Title(), kStyle, at.x, at.y, size.cx, size.cy, owner, nullptr,
+                       instance, this)) {
     return false;
   }
   created_ = true;
@@ -100,8 +100,9 @@ bool LibraryWindow::Create(HWND owner) {
 }
 
 HWND LibraryWindow::AddControl(const wchar_t* className, const wchar_t* text, DWORD style, int id) {
-  const HWND control = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd_,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), LibraryInstance(), nullptr);
+  const HWND control =
+      CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, hwnd_,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), LibraryInstance(), nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return control;
 }

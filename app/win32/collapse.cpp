@@ -20,7 +20,8 @@ void ToggleCollapse(CSkinDialog& window, bool autoPlayOn) {
   ShowWindow(window.GetDlgItem(kPreviewId), expand ? SW_SHOW : SW_HIDE);
   for (size_t i = 0; i < 4; ++i) {
     const RECT& r = buttons[i];
-    MoveWindow(window.GetDlgItem(kButtons[i]), r.left, r.top + shift, r.right - r.left, r.bottom - r.top, TRUE);
+    MoveWindow(window.GetDlgItem(kButtons[i]), r.left, r.top + shift, r.right - r.left, r.bottom - r.top,
+               TRUE);
   }
   MoveWindow(hwnd, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top + shift, TRUE);
   EnableWindow(window.GetDlgItem(kShowHintButtonId), PlayButtonsFor(autoPlayOn, expand).showHintEnabled);

@@ -111,7 +111,8 @@ void WindowCommands::ShowTrayMenu() {
   POINT cursor{};
   GetCursorPos(&cursor);
   SetForegroundWindow(window);
-  const OwnedHandle<HMENU, DestroyMenu> menu(LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kTrayMenuId)));
+  const OwnedHandle<HMENU, DestroyMenu> menu(
+      LoadMenuW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(kTrayMenuId)));
   if (const HMENU popup = menu ? GetSubMenu(menu.get(), 0) : nullptr) {
     TrackPopupMenu(popup, TPM_RIGHTALIGN | TPM_BOTTOMALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, 0, window,
                    nullptr);

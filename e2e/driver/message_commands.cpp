@@ -50,7 +50,9 @@ bool Post(Session& session, const Command& command) {
 bool SendItem(Session& session, const Command& command) {
   HWND dialog = nullptr, item = nullptr;
   int64_t values[3] = {};
-  if (!ParseItem(session, command, dialog, item) || !ParseNumbers(session, command, 3, values, 3)) return false;
+  if (!ParseItem(session, command, dialog, item) || !ParseNumbers(session, command, 3, values, 3)) {
+    return false;
+  }
   LRESULT result = 0;
   if (!Send(session, item, static_cast<UINT>(values[0]), static_cast<WPARAM>(values[1]),
             static_cast<LPARAM>(values[2]), result)) {
@@ -81,7 +83,8 @@ bool ListItems(Session& session, const Command& command) {
     if (!Send(session, item, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0, length) || length < 0) return false;
     std::wstring text(static_cast<size_t>(length) + 1, L'\0');
     LRESULT copied = 0;
-    if (!Send(session, item, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()), copied)) {
+    if (!Send(session, item, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()),
+              copied)) {
       return false;
     }
     text.resize(copied < 0 ? 0 : static_cast<size_t>(copied));
@@ -125,8 +128,8 @@ bool ItemRect(Session& session, const Command& command) {
   RECT rect{};
   GetWindowRect(item, &rect);
   MapWindowPoints(HWND_DESKTOP, dialog, reinterpret_cast<POINT*>(&rect), 2);
-  session.Print(std::to_string(rect.left) + " " + std::to_string(rect.top) + " " + std::to_string(rect.right) + " " +
-                std::to_string(rect.bottom));
+  session.Print(std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+                std::to_string(rect.right) + " " + std::to_string(rect.bottom));
   return true;
 }
 
@@ -140,11 +143,13 @@ void AddMessageCommands(std::vector<CommandSpec>& commands) {
           {"send-item", "WINDOW ID MESSAGE WPARAM LPARAM",
            "sends a message with number arguments to the control: prints its answer", 5, 5, SendItem},
           {"set-text", "WINDOW ID TEXT", "sets the control's text (WM_SETTEXT)", 3, 3, SetText},
-          {"list-items", "WINDOW ID", "a combo box: \"selected=N\", then its entries, one a line", 2, 2, ListItems},
-          {"select", "WINDOW ID INDEX", "selects a combo box entry and notifies the dialog (CBN_SELCHANGE)", 3, 3,
-           Select},
+          {"list-items", "WINDOW ID", "a combo box: \"selected=N\", then its entries, one a line", 2, 2,
+           ListItems},
+          {"select", "WINDOW ID INDEX", "selects a combo box entry and notifies the dialog (CBN_SELCHANGE)",
+           3, 3, Select},
           {"slide", "WINDOW ID POSITION", "moves a slider and notifies the dialog (WM_HSCROLL)", 3, 3, Slide},
-          {"item-rect", "WINDOW ID", "the control's rectangle in the window's client coordinates", 2, 2, ItemRect},
+          {"item-rect", "WINDOW ID", "the control's rectangle in the window's client coordinates", 2, 2,
+           ItemRect},
       });
 }
 

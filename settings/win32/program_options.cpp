@@ -69,7 +69,9 @@ void CProgramOptions::WriteControls() {
   check(kPlaySoundOnStartId, shown_.PlaySoundOnStart);
   // Rewriting an unchanged name would only move the caret.
   const HWND soundFile = GetDlgItem(kSoundFileId);
-  if (WindowTitle(soundFile) != shown_.SoundFile) SetWindowTextW(soundFile, WideFromUtf8(shown_.SoundFile).c_str());
+  if (WindowTitle(soundFile) != shown_.SoundFile) {
+    SetWindowTextW(soundFile, WideFromUtf8(shown_.SoundFile).c_str());
+  }
   SendMessageW(speedSlider_.GetSafeHwnd(), TBM_SETPOS, TRUE, shown_.PlaySpeed);
   SendMessageW(playTimeList_.GetSafeHwnd(), CB_SETCURSEL, static_cast<WPARAM>(shown_.PlayTime), 0);
 }
