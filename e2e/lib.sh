@@ -86,3 +86,25 @@ e2e_wait_for() {
 e2e_window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
 
 e2e_screenshot() { import -window root "$1" >/dev/null 2>&1 || true; }
+
+# Runs zdriver.exe from the build tree with its arguments (";" between commands), bounded in time.
+e2e_driver() {
+  local build=$1
+  shift
+  timeout 120 wine "$build/zdriver.exe" "$@"
+}
+
+# Ends a test as failed, leaving a screenshot in the output folder.
+e2e_fail() {
+  local out=$1
+  shift
+  e2e_screenshot "$out/failure.png"
+  e2e_log "FAILED: $*; screenshot in $out/failure.png"
+  exit 1
+}
+
+# Compares a value with the expected one; a mismatch fails the test.
+e2e_expect() {
+  local what=$1 actual=$2 expected=$3 out=$4
+  [ "$actual" = "$expected" ] || e2e_fail "$out" "$what: got '$actual', expected '$expected'"
+}

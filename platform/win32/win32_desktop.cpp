@@ -1,0 +1,73 @@
+#include "platform/win32/win32_desktop.h"
+
+#include <windows.h>
+
+#include "platform/win32/screen_capture.h"
+#include "platform/win32/wide_text.h"
+#include "platform/win32/window_handle.h"
+#include "platform/win32/window_text.h"
+
+namespace zephyrin {
+namespace {
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<WindowHandle>*>(list)->push_back(FromHwnd(window));
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<WindowHandle> Win32Desktop::TopLevelWindows() const {
+  std::vector<WindowHandle> windows;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<WindowHandle> Win32Desktop::Descendants(WindowHandle window) const {
+  std::vector<WindowHandle> windows;
+  // Null would enumerate the top-level windows instead.
+  if (window != kNoWindow) {
+    EnumChildWindows(ToHwnd(window), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  }
+  return windows;
+}
+
+bool Win32Desktop::IsWindow(WindowHandle window) const {
+  return window != kNoWindow && ::IsWindow(ToHwnd(window));
+}
+
+bool Win32Desktop::IsVisible(WindowHandle window) const { return IsWindowVisible(ToHwnd(window)); }
+
+bool Win32Desktop::IsMinimized(WindowHandle window) const { return IsIconic(ToHwnd(window)); }
+
+std::string Win32Desktop::ClassName(WindowHandle window) const { return WindowClassName(ToHwnd(window)); }
+
+std::string Win32Desktop::Title(WindowHandle window) const { return WindowTitle(ToHwnd(window)); }
+
+Rect Win32Desktop::WindowRect(WindowHandle window) const {
+  RECT rect{};
+  if (!GetWindowRect(ToHwnd(window), &rect)) return {};
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+WindowHandle Win32Desktop::Parent(WindowHandle window) const { return FromHwnd(GetParent(ToHwnd(window))); }
+
+WindowHandle Win32Desktop::WindowFromPoint(Point screen) const {
+  return FromHwnd(::WindowFromPoint(POINT{screen.x, screen.y}));
+}
+
+WindowHandle Win32Desktop::ForegroundWindow() const { return FromHwnd(GetForegroundWindow()); }
+
+bool Win32Desktop::SetForegroundWindow(WindowHandle window) { return ::SetForegroundWindow(ToHwnd(window)); }
+
+WindowHandle Win32Desktop::DesktopWindow() const { return FromHwnd(GetDesktopWindow()); }
+
+WindowHandle Win32Desktop::FindTopLevelWindow(const std::string& className, const std::string& title) const {
+  return FromHwnd(FindWindowW(WideFromUtf8(className).c_str(), WideFromUtf8(title).c_str()));
+}
+
+Bitmap Win32Desktop::CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const {
+  return CaptureScreenPixels(left, top, width, height);
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,28 @@
+#pragma once
+// The desktop port over the real window manager and screen.
+#include "platform/desktop.h"
+
+namespace zephyrin {
+
+class Win32Desktop : public Desktop {
+ public:
+  std::vector<WindowHandle> TopLevelWindows() const override;
+  std::vector<WindowHandle> Descendants(WindowHandle window) const override;
+  bool IsWindow(WindowHandle window) const override;
+  bool IsVisible(WindowHandle window) const override;
+  bool IsMinimized(WindowHandle window) const override;
+  // The whole class name and title; callers that read into fixed buffers cut them themselves.
+  std::string ClassName(WindowHandle window) const override;
+  std::string Title(WindowHandle window) const override;
+  Rect WindowRect(WindowHandle window) const override;
+  WindowHandle Parent(WindowHandle window) const override;
+  WindowHandle WindowFromPoint(Point screen) const override;
+  WindowHandle ForegroundWindow() const override;
+  bool SetForegroundWindow(WindowHandle window) override;
+  WindowHandle DesktopWindow() const override;
+  WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
+  // A 24-bit copy; see CaptureScreenPixels.
+  Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override;
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,37 @@
+#include "resources/art/art_catalogue.h"
+
+#include "resources/art/button_faces.h"
+#include "resources/art/empty_board.h"
+#include "resources/art/game_button.h"
+#include "resources/art/letter_markers.h"
+#include "resources/art/preview_markers.h"
+#include "resources/art/resource_ids.h"
+#include "resources/art/skin.h"
+
+namespace zephyrin {
+namespace {
+
+constexpr int kBitmapIds[] = {138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153,
+                              154, 155, 156, 157, 158, 159, 160, 161, 162, 163, 164, 166, 167, 168, 169, 172,
+                              173, 996, 997, 998};
+constexpr int kIconIds[] = {resource::kProgramIcon, resource::kPlayIcon, resource::kFolderIcon};
+
+}  // namespace
+
+Bitmap DrawBitmapResource(int id) {
+  switch (id) {
+    case resource::kSkin: return DrawSkin();
+    case resource::kEmptyBoard: return DrawEmptyBoard();
+    case resource::kPreviewGem: return DrawPreviewGem();
+    case resource::kPreviewRing: return DrawPreviewRing();
+    case 996: case 997: case 998: return DrawPrimaryMarker(id);
+    case 157: case 166: case 167: case 168: case 173: return DrawLetterMarker(id);
+    default: return DrawButtonFace(id);
+  }
+}
+
+std::span<const int> BitmapResourceIds() { return kBitmapIds; }
+
+std::span<const int> IconResourceIds() { return kIconIds; }
+
+}  // namespace zephyrin

@@ -1,0 +1,146 @@
+#include "platform/win32/win32_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/win32/test_window.h"
+
+namespace zephyrin {
+namespace {
+
+using testing::PumpFor;
+using testing::PumpUntil;
+using testing::TestWindow;
+using testing::WindowSpec;
+
+ptrdiff_t IndexOf(const std::vector<WindowHandle>& windows, WindowHandle window) {
+  const auto found = std::find(windows.begin(), windows.end(), window);
+  return found == windows.end() ? -1 : found - windows.begin();
+}
+
+TEST(Win32Desktop, ListsTopLevelWindowsTopFirstWithTheirTextsAndRectangles) {
+  Win32Desktop desktop;
+  TestWindow lower(WindowSpec{{300, 300, 400, 380}, L"Z\u00f6ve \u2713 lower"});
+  TestWindow upper(WindowSpec{{350, 320, 450, 400}, L"upper"});
+  SetWindowPos(upper.get(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+
+  const std::vector<WindowHandle> windows = desktop.TopLevelWindows();
+  ASSERT_GE(IndexOf(windows, lower.handle()), 0);
+  EXPECT_LT(IndexOf(windows, upper.handle()), IndexOf(windows, lower.handle()));
+
+  EXPECT_EQ(desktop.Title(lower.handle()), "Z\xc3\xb6ve \xe2\x9c\x93 lower");
+  EXPECT_EQ(desktop.ClassName(lower.handle()), "ZephyrinTestWindow");
+  EXPECT_EQ(desktop.WindowRect(lower.handle()), (Rect{300, 300, 400, 380}));
+  EXPECT_EQ(desktop.FindTopLevelWindow("ZephyrinTestWindow", "Z\xc3\xb6ve \xe2\x9c\x93 lower"),
+            lower.handle());
+  EXPECT_EQ(desktop.FindTopLevelWindow("ZephyrinTestWindow", "Zove"), kNoWindow);
+  EXPECT_EQ(desktop.Parent(lower.handle()), kNoWindow);
+}
+
+TEST(Win32Desktop, ReportsVisibleMinimisedAndDestroyedWindows) {
+  Win32Desktop desktop;
+  WindowHandle gone;
+  {
+    TestWindow window(WindowSpec{{300, 300, 400, 380}});
+    gone = window.handle();
+    EXPECT_TRUE(desktop.IsWindow(window.handle()));
+    EXPECT_TRUE(desktop.IsVisible(window.handle()));
+    EXPECT_FALSE(desktop.IsMinimized(window.handle()));
+    ShowWindow(window.get(), SW_MINIMIZE);
+    EXPECT_TRUE(desktop.IsMinimized(window.handle()));
+    ShowWindow(window.get(), SW_HIDE);
+    EXPECT_FALSE(desktop.IsVisible(window.handle()));
+  }
+  EXPECT_FALSE(desktop.IsWindow(gone));
+  EXPECT_FALSE(desktop.IsWindow(kNoWindow));
+  EXPECT_EQ(desktop.Title(gone), "");
+  EXPECT_EQ(desktop.ClassName(gone), "");
+  EXPECT_EQ(desktop.WindowRect(gone), Rect{});
+}
+
+TEST(Win32Desktop, WalksChildrenDepthFirstAndClimbsParentsAndOwners) {
+  Win32Desktop desktop;
+  TestWindow top(WindowSpec{{200, 200, 500, 400}, L"parent"});
+  TestWindow first(WindowSpec{{10, 10, 110, 110}, L"first", 0, 0, top.get()});
+  TestWindow grandchild(WindowSpec{{5, 5, 50, 50}, L"grandchild", 0, 0, first.get()});
+  TestWindow second(WindowSpec{{150, 10, 250, 110}, L"second", 0, 0, top.get()});
+  TestWindow owned(WindowSpec{{600, 200, 700, 300}, L"owned", 0, 0, nullptr, top.get()});
+
+  std::vector<WindowHandle> descendants = desktop.Descendants(top.handle());
+  EXPECT_EQ(descendants, (std::vector<WindowHandle>{first.handle(), grandchild.handle(), second.handle()}));
+  EXPECT_TRUE(desktop.Descendants(kNoWindow).empty());
+  EXPECT_EQ(desktop.Parent(grandchild.handle()), first.handle());
+  EXPECT_EQ(desktop.Parent(first.handle()), top.handle());
+  EXPECT_EQ(desktop.Parent(owned.handle()), top.handle());
+
+  PumpFor(100);
+  EXPECT_EQ(desktop.WindowFromPoint({200 + 150 + 20, 200 + 10 + 20}), second.handle());
+  EXPECT_EQ(desktop.WindowFromPoint({200 + 10 + 20, 200 + 10 + 20}), grandchild.handle());
+  EXPECT_EQ(desktop.WindowFromPoint({200 + 10 + 70, 200 + 10 + 70}), first.handle());
+  EXPECT_EQ(desktop.WindowFromPoint({200 + 280, 200 + 180}), top.handle());
+}
+
+TEST(Win32Desktop, BringsAWindowToTheForeground) {
+  Win32Desktop desktop;
+  TestWindow a(WindowSpec{{300, 300, 400, 380}, L"a"});
+  TestWindow b(WindowSpec{{420, 300, 520, 380}, L"b"});
+  for (const TestWindow* window : {&a, &b, &a}) {
+    EXPECT_TRUE(desktop.SetForegroundWindow(window->handle()));
+    EXPECT_TRUE(PumpUntil([&] { return desktop.ForegroundWindow() == window->handle(); }));
+  }
+  EXPECT_EQ(desktop.DesktopWindow(), reinterpret_cast<WindowHandle>(GetDesktopWindow()));
+}
+
+// The top row's pixel x of a 24-bit bitmap as 0x00BBGGRR.
+Colour PixelAt(const Bitmap& bitmap, int32_t x, int32_t y) {
+  const uint8_t* pixel = bitmap.TopRow(y) + 3 * x;
+  return Rgb(pixel[2], pixel[1], pixel[0]);
+}
+
+TEST(Win32Desktop, CapturesExactPixelsAndBlackOffTheScreen) {
+  Win32Desktop desktop;
+  const Colour red = Rgb(0xC8, 0x10, 0x20);
+  const Colour blue = Rgb(0x05, 0x30, 0xE0);
+  TestWindow window(WindowSpec{{0, 0, 40, 30}, L"painted", red, blue});
+  ASSERT_TRUE(PumpUntil([&] {
+    const Bitmap shot = desktop.CaptureScreen(0, 0, 40, 30);
+    return shot && PixelAt(shot, 0, 0) == red && PixelAt(shot, 39, 29) == blue;
+  }));
+
+  // From (-3, -2): three columns and two rows lie off every monitor.
+  const Bitmap shot = desktop.CaptureScreen(-3, -2, 45, 33);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot.Width(), 45);
+  ASSERT_EQ(shot.Height(), 33);
+  ASSERT_EQ(shot.BitsPerPixel(), 24);
+  for (int32_t y = 0; y < 32; ++y) {
+    for (int32_t x = 0; x < 43; ++x) {
+      const bool offScreen = x < 3 || y < 2;
+      const Colour expected = offScreen ? 0 : (x - 3 < 20 ? red : blue);
+      ASSERT_EQ(PixelAt(shot, x, y), expected) << x << "," << y;
+    }
+  }
+  for (int32_t y = 0; y < 33; ++y) {
+    const uint8_t* row = shot.TopRow(y);
+    for (uint32_t padding = 45 * 3; padding < shot.RowPitch(); ++padding) ASSERT_EQ(row[padding], 0);
+  }
+
+  // Past the bottom-right corner of the only monitor.
+  const Bitmap corner =
+      desktop.CaptureScreen(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2, 4, 4);
+  ASSERT_TRUE(corner);
+  for (int32_t y = 0; y < 4; ++y) {
+    for (int32_t x = 0; x < 4; ++x) {
+      if (x >= 2 || y >= 2) {
+        EXPECT_EQ(PixelAt(corner, x, y), 0u) << x << "," << y;
+      }
+    }
+  }
+
+  EXPECT_FALSE(desktop.CaptureScreen(0, 0, 0, 10));
+  EXPECT_FALSE(desktop.CaptureScreen(0, 0, 10, -1));
+}
+
+}  // namespace
+}  // namespace zephyrin
