@@ -104,7 +104,7 @@ inline constexpr Rect kFinalScoreField = FromAnchor(-79, -240, -20, -226);
 inline constexpr Rect kRoundScoreField = FromAnchor(-79, -229, -20, -215);
 
 // The end screens' panel over the board.
-inline constexpr Rect kEndPanel{kBoard.left + 80, kBoard.top + 22, kBoard.right - 80, kBoard.bottom - 16};
+inline constexpr Rect kEndPanel{kBoard.left + 212, kBoard.top + 14, kBoard.right - 10, kBoard.bottom - 14};
 
 // A popup's panel: its small button sits in the bottom-right corner.
 constexpr Rect PopupPanelFor(const Rect& button) {
