@@ -37,7 +37,7 @@ std::string SkyKey(const GameState& state) {
 }
 
 template <typename... Parts>
-std::string KeyOf(const Parts&... parts) {
+std::string Key(const Parts&... parts) {
   std::string key;
   ((key += std::to_string(parts), key += ','), ...);
   return key;
@@ -107,77 +107,113 @@ const Bitmap& FramePainter::SkyOf(const GameState& state) {
   return sky_;
 }
 
-void FramePainter::Paint(const GameState& state, Bitmap& frame) {
-  const Bitmap& backdrop = Backdrop();
+// Where each part of the frame lies (inclusive).
+constexpr Rect kPartAreas[] = {
+    kTopBar,
+    {0, kHeader.top, 339, kBoard.top - 7},
+    {340, kHeader.top, 479, kBoard.top - 7},
+    {480, kHeader.top, kFrameWidth - 1, kBoard.top - 7},
+    kBoard,
+    {0, kBoard.bottom + 7, 219, kFrameHeight - 1},
+    {220, kBoard.bottom + 7, kFrameWidth - 1, kFrameHeight - 1},
+};
+
+std::string FramePainter::KeyOf(Part part, const GameState& state) const {
   const bool round = ShowsRoundIndicators(state);
   const bool corners = ShowsCornerButtons(state);
-  const bool ready = state.screen == Screen::kBoard && state.phase == BoardPhase::kReady &&
-                     state.overlay == Overlay::kNone;
-  const AnchorMarker marker = AnchorMarkerFor(state);
-  const std::array<std::string, 4> keys = {
-      KeyOf(round && state.round.turbo, round && state.round.windy, round && state.round.lamp,
-            static_cast<int>(state.round.lampLook), state.decorations[0], state.decorations[1], state.decorations[2],
-            state.decorations[3], corners && state.round.bag, corners && state.round.bell, corners && state.round.gift),
-      KeyOf(static_cast<int>(state.screen), state.round.number, state.shotsLeft, state.gameTokens, state.roundTokens),
-      SkyKey(state) + KeyOf(static_cast<int>(state.screen), static_cast<int>(state.overlay), state.popupPosition,
-                            state.popupMessage, state.shownScore, state.displaced),
-      KeyOf(ready, marker.pictureId, state.round.windy, state.screen == Screen::kGameOver && state.displaced, state.hover),
-  };
-  const int bands[5] = {0, kHeader.top, kBoard.top, kBoard.bottom + 1, kFrameHeight};
-  for (int band = kTopBand; band <= kBottomBand; ++band) {
-    Layer& layer = layers_[static_cast<size_t>(band)];
-    if (layer.key != keys[static_cast<size_t>(band)]) {
-      std::memcpy(layer.picture.Bits(), backdrop.Bits(), backdrop.SizeBytes());
-      switch (band) {
-        case kTopBand: PaintTopBar(state, layer.picture); break;
-        case kHeaderBand: PaintHeader(state, layer.picture); break;
-        case kSkyBand: PaintSky(state, layer.picture); break;
-        case kBottomBand: PaintBottomBar(state, layer.picture); break;
-      }
-      layer.key = keys[static_cast<size_t>(band)];
+  const int screen = static_cast<int>(state.screen);
+  switch (part) {
+    case kTopBar:
+      return Key(round && state.round.turbo, round && state.round.windy, round && state.round.lamp,
+                 static_cast<int>(state.round.lampLook), state.decorations[0], state.decorations[1], state.decorations[2],
+                 state.decorations[3], corners && state.round.bag, corners && state.round.bell, corners && state.round.gift);
+    case kHeading: return Key(screen);
+    case kRoundInfo: return Key(screen, state.round.number, state.shotsLeft);
+    case kTokens: return Key(screen, state.gameTokens, state.roundTokens);
+    case kSky:
+      return SkyKey(state) + Key(screen, static_cast<int>(state.overlay), state.popupPosition, state.popupMessage,
+                                 state.shownScore, state.displaced, state.round.number);
+    case kPump:
+      return Key(state.screen == Screen::kBoard && state.phase == BoardPhase::kReady && state.overlay == Overlay::kNone);
+    case kLettering:
+      return Key(AnchorMarkerFor(state).pictureId, state.round.windy, state.screen == Screen::kGameOver && state.displaced,
+                 state.hover);
+    case kPartCount: break;
+  }
+  return {};
+}
+
+void FramePainter::Paint(const GameState& state, Bitmap& frame) {
+  std::memcpy(frame.Bits(), Backdrop().Bits(), Backdrop().SizeBytes());
+  for (int part = 0; part < kPartCount; ++part) {
+    Layer& layer = layers_[static_cast<size_t>(part)];
+    const Rect& area = kPartAreas[part];
+    std::string key = KeyOf(static_cast<Part>(part), state);
+    if (layer.key != key) {
+      CopyArea(layer.picture, Backdrop(), area);
+      PaintPart(static_cast<Part>(part), state, layer.picture);
+      layer.key = std::move(key);
     }
-    for (int y = bands[band]; y < bands[band + 1]; ++y)
-      std::memcpy(frame.TopRow(y), layer.picture.TopRow(y), static_cast<size_t>(kFrameWidth) * 3);
+    CopyArea(frame, layer.picture, area);
   }
 }
 
-void FramePainter::PaintTopBar(const GameState& state, Bitmap& frame) const {
-  Canvas canvas(frame);
-  DrawTopBarElements(state, canvas);
-}
-
-void FramePainter::PaintHeader(const GameState& state, Bitmap& frame) const {
+void FramePainter::PaintPart(Part part, const GameState& state, Bitmap& frame) {
   Canvas canvas(frame);
   const int mid = (kHeader.top + kHeader.bottom) / 2;
   const TextStyle label{2, false, true, 1};
-  switch (state.screen) {
-    case Screen::kStart:
-      DrawText(canvas, 70, mid + 8, "blow up balloons, dodge the thorns", Rgb(210, 230, 255), TextStyle{1, false, false, 1});
+  const TextStyle small{1, false, false, 1};
+  const bool playing = state.screen == Screen::kRoundIntro || state.screen == Screen::kBoard;
+  switch (part) {
+    case kTopBar: DrawTopBarElements(state, canvas); return;
+    case kHeading: {
+      const char* line = state.screen == Screen::kStart      ? "blow up balloons, dodge the thorns"
+                         : state.screen == Screen::kRoundEnd ? "round complete"
+                         : state.screen == Screen::kGameOver ? "game over"
+                                                             : "";
+      DrawText(canvas, 70, mid + 8, line, Rgb(210, 230, 255), small);
       return;
-    case Screen::kRoundEnd:
-    case Screen::kGameOver:
-      DrawText(canvas, 70, mid + 8, state.screen == Screen::kGameOver ? "game over" : "round complete",
-               Rgb(210, 230, 255), TextStyle{1, false, false, 1});
-      break;
-    case Screen::kRoundIntro:
-    case Screen::kBoard: break;
-  }
-  // Round and balloons left in the middle (during a round), tokens on the right.
-  if (state.screen == Screen::kRoundIntro || state.screen == Screen::kBoard) {
-    DrawText(canvas, 360, mid - 28, "ROUND " + std::to_string(state.round.number), kHeaderInk, label);
-    for (int i = 0; i < 3; ++i) {
-      if (state.screen == Screen::kRoundIntro || i < state.shotsLeft) DrawBalloon(canvas, 372 + i * 26, mid + 4, 8, 1 + i);
-      else canvas.Fill(Outline(Ellipse(372 + i * 26, mid + 4, 8, 9), 1.5), Rgb(120, 150, 210));
     }
+    case kRoundInfo:
+      if (!playing) return;
+      DrawText(canvas, 360, mid - 28, "ROUND " + std::to_string(state.round.number), kHeaderInk, label);
+      for (int i = 0; i < 3; ++i) {
+        if (state.screen == Screen::kRoundIntro || i < state.shotsLeft) DrawBalloon(canvas, 372 + i * 26, mid + 4, 8, 1 + i);
+        else canvas.Fill(Outline(Ellipse(372 + i * 26, mid + 4, 8, 9), 1.5), Rgb(120, 150, 210));
+      }
+      return;
+    case kTokens: {
+      if (state.screen == Screen::kStart) return;
+      const std::string text = GroupedNumber(playing ? state.gameTokens + state.roundTokens : state.gameTokens);
+      const TextStyle big{text.size() > 6 ? 2.0 : 3.0, true, true, 1};
+      const int right = kFrameWidth - 16;
+      DrawText(canvas, right - MeasureText("TOKENS", label).width, mid - 28, "TOKENS", Rgb(210, 230, 255), label);
+      DrawText(canvas, right - MeasureText(text, big).width, mid - 4, text, kGold, big);
+      return;
+    }
+    case kSky: PaintSky(state, frame); return;
+    case kPump:
+      DrawPump(canvas, kProbeSpots[static_cast<size_t>(kReadyLight)].region,
+               state.screen == Screen::kBoard && state.phase == BoardPhase::kReady && state.overlay == Overlay::kNone);
+      return;
+    case kLettering: {
+      const AnchorMarker marker = AnchorMarkerFor(state);
+      switch (marker.pictureId) {
+        case 998:
+        case 996: DrawGameButton(canvas, marker.found, marker.pictureId, "PLAY"); break;
+        case 157: DrawCapitalPlate(canvas, 157, marker.found, state.round.windy ? "ROSSWIND!" : "ALM SKY"); break;
+        case 166: DrawCapitalPlate(canvas, 166, marker.found, "ICE FLYING!"); break;
+        case 173: DrawSmallPlate(canvas, 173, marker.found, "get se", ""); break;
+        case 167: DrawSmallPlate(canvas, 167, marker.found, "well playe", ""); break;
+        case 168: DrawSmallPlate(canvas, 168, marker.found, "round ende", ""); break;
+        default: break;
+      }
+      if (state.screen == Screen::kGameOver && state.displaced)
+        DrawGameButton(canvas, kDisplacedMarker, state.hover ? 996 : 997, "PLAY AGAIN");
+      return;
+    }
+    case kPartCount: return;
   }
-  const int64_t tokens = state.screen == Screen::kBoard || state.screen == Screen::kRoundIntro
-                             ? state.gameTokens + state.roundTokens
-                             : state.gameTokens;
-  const std::string text = GroupedNumber(tokens);
-  const TextStyle big{text.size() > 6 ? 2.0 : 3.0, true, true, 1};
-  const int right = kFrameWidth - 16;
-  DrawText(canvas, right - MeasureText("TOKENS", label).width, mid - 28, "TOKENS", Rgb(210, 230, 255), label);
-  DrawText(canvas, right - MeasureText(text, big).width, mid - 4, text, kGold, big);
 }
 
 void FramePainter::PaintSky(const GameState& state, Bitmap& frame) {
@@ -216,24 +252,5 @@ void FramePainter::PaintSky(const GameState& state, Bitmap& frame) {
   if (state.overlay == Overlay::kConfirm) DrawGiftConfirmation(canvas);
 }
 
-void FramePainter::PaintBottomBar(const GameState& state, Bitmap& frame) const {
-  Canvas canvas(frame);
-  const bool ready = state.screen == Screen::kBoard && state.phase == BoardPhase::kReady &&
-                     state.overlay == Overlay::kNone;
-  DrawPump(canvas, kProbeSpots[static_cast<size_t>(kReadyLight)].region, ready);
-  const AnchorMarker marker = AnchorMarkerFor(state);
-  switch (marker.pictureId) {
-    case 998:
-    case 996: DrawGameButton(canvas, marker.found, marker.pictureId, "PLAY"); break;
-    case 157: DrawCapitalPlate(canvas, 157, marker.found, state.round.windy ? "ROSSWIND!" : "ALM SKY"); break;
-    case 166: DrawCapitalPlate(canvas, 166, marker.found, "ICE FLYING!"); break;
-    case 173: DrawSmallPlate(canvas, 173, marker.found, "get se", ""); break;
-    case 167: DrawSmallPlate(canvas, 167, marker.found, "well playe", ""); break;
-    case 168: DrawSmallPlate(canvas, 168, marker.found, "round ende", ""); break;
-    default: break;
-  }
-  if (state.screen == Screen::kGameOver && state.displaced)
-    DrawGameButton(canvas, kDisplacedMarker, state.hover ? 996 : 997, "PLAY AGAIN");
-}
 
 }  // namespace zephyrin

@@ -2,8 +2,9 @@
 // Paints the game's frame for a state: bars, sky, things, panels, buttons, lettering and the
 // score field; not the balloon in play, and without forcing any probe's picture.
 //
-// The frame is painted in four bands (top bar, header, sky, bottom bar), each kept until what
-// it shows changes, so a new state repaints only what it touches.
+// The frame is painted in parts (the top bar, three parts of the header, the sky, two parts of
+// the bottom bar), each kept until what it shows changes, so a new state repaints only what it
+// touches.
 #include <array>
 #include <string>
 
@@ -23,19 +24,18 @@ class FramePainter {
   static const Bitmap& EmptySky();
 
  private:
-  enum Band { kTopBand, kHeaderBand, kSkyBand, kBottomBand };
+  enum Part { kTopBar, kHeading, kRoundInfo, kTokens, kSky, kPump, kLettering, kPartCount };
   struct Layer {
     std::string key;
-    Bitmap picture;  // the whole frame; only the band's rows are used
+    Bitmap picture;  // the whole frame; only the part's rectangle is used
   };
 
   const Bitmap& SkyOf(const GameState& state);
-  void PaintTopBar(const GameState& state, Bitmap& frame) const;
-  void PaintHeader(const GameState& state, Bitmap& frame) const;
+  std::string KeyOf(Part part, const GameState& state) const;
+  void PaintPart(Part part, const GameState& state, Bitmap& frame);
   void PaintSky(const GameState& state, Bitmap& frame);
-  void PaintBottomBar(const GameState& state, Bitmap& frame) const;
 
-  std::array<Layer, 4> layers_;
+  std::array<Layer, kPartCount> layers_;
   Bitmap sky_;           // the round's sky with its things
   std::string skyKey_;   // which round it shows
 };

@@ -1,5 +1,6 @@
 #include "sim/sky_art.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -55,7 +56,7 @@ void DrawBird(Canvas& canvas, double cx, double cy, double radius, int variant) 
   const Colour edge = Rgb(118, 128, 154);
   for (const double side : {-1.0, 1.0}) {
     const PointF root{cx + side * radius * 0.15, cy};
-    const PointF tip{cx + side * radius, cy - radius * (0.55 + flap)};
+    const PointF tip{cx + side * radius * 0.82, cy - radius * (0.45 + flap * 0.4)};
     const PointF mid{cx + side * radius * 0.55, cy - radius * (0.05 + flap * 0.5)};
     canvas.Fill(Polygon({root, mid, tip, {mid.x, mid.y + radius * 0.25}}), wing);
     canvas.DrawLine(root, mid, 1.2, edge);
@@ -101,7 +102,8 @@ void DrawKite(Canvas& canvas, double cx, double cy, double radius, int variant) 
   canvas.FillEllipse(cx + 2, bottom.y + radius * 0.2, 2.4, 1.5, b);
 }
 
-void DrawPlane(Canvas& canvas, double cx, double cy, double radius, int variant) {
+void DrawPlane(Canvas& canvas, double cx, double cy, double size, int variant) {
+  const double radius = size * 0.92;  // its tail reaches a little wider than its nose
   const double dir = variant % 2 ? -1 : 1;
   const PointF nose{cx + dir * radius, cy - radius * 0.15};
   const PointF tail{cx - dir * radius, cy - radius * 0.35};
@@ -122,6 +124,8 @@ void DrawPlane(Canvas& canvas, double cx, double cy, double radius, int variant)
 void DrawSkyObject(Canvas& canvas, const BoardObject& object, Point board) {
   const double cx = board.x + object.centre.x + 0.5;
   const double cy = board.y + object.centre.y + 0.5;
+  // Harmless things trail a faint puff of air, wide enough for any 14-pixel grid to touch.
+  if (!object.Dark()) canvas.Fill(Circle(cx, cy, std::max(11.0, object.radius * 0.8)), Rgb(255, 255, 255), Edge::kSmooth, 0.22);
   switch (object.thing) {
     case Thing::kThornBall: DrawThornBall(canvas, cx, cy, object.radius, object.variant); break;
     case Thing::kBird: DrawBird(canvas, cx, cy, object.radius, object.variant); break;
