@@ -120,7 +120,10 @@ void Game::Hover(Point frame, uint64_t now) {
 Game::Element Game::HitTest(Point p) const {
   using layout::Inside;
   switch (state_.screen) {
-    case Screen::kStart: return Inside(layout::kStartButton, p) ? Element::kStartButton : Element::kNone;
+    case Screen::kStart:
+      // The button takes clicks a little beyond its left edge too, over all of its picture's probe.
+      return Inside(layout::kStartButton, p) || Inside(layout::kProbeSpots[0].region, p) ? Element::kStartButton
+                                                                                          : Element::kNone;
     case Screen::kRoundEnd: return Inside(layout::kNextRoundButton, p) ? Element::kNextRound : Element::kNone;
     case Screen::kGameOver: {
       const Rect& button = state_.displaced ? layout::kDisplacedPlayAgain : layout::kPlayAgainButton;

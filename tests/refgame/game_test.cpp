@@ -56,9 +56,10 @@ TEST(Game, StartButtonLeadsThroughTheIntroToAReadyBoard) {
   Played p(3, StartKind::kStart);
   EXPECT_EQ(p.View(), "start");
   EXPECT_TRUE(Marked(p.Signature(), 0) && Marked(p.Signature(), 11));
-  p.Click({layout::kStartButton.left - 2, Centre(layout::kStartButton).y});  // beside it: nothing
+  p.Click({layout::kStartButton.left - 2, layout::kStartButton.top + 1});  // beside it: nothing
   EXPECT_EQ(p.View(), "start");
-  p.Click(Centre(layout::kStartButton));
+  // Anywhere over the button's probe region counts, its left margin included.
+  p.Click({layout::kProbeSpots[0].region.left, layout::kProbeSpots[0].region.bottom});
   EXPECT_EQ(p.View(), "intro");
   EXPECT_FALSE(Marked(p.Signature(), 12));
   p.Wait(p.game.Rules().introMs);

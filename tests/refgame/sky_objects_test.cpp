@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "pixels/colour_search.h"
+#include "resources/art/art_catalogue.h"
 #include "sim/frame_painter.h"
 #include "sim/game.h"
 #include "sim/game_layout.h"
@@ -28,7 +29,10 @@ bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) { return std::memcm
 TEST(SkyObjects, AnEmptySkyIsTheReferencePictureExactly) {
   GameLog log;
   const Game game(GameSetup{3, Pace::kFast, {StartKind::kBoardEmpty, 0}, {}}, log);
-  EXPECT_EQ(0, std::memcmp(PaintedSky(game).Bits(), FramePainter::EmptySky().Bits(), FramePainter::EmptySky().SizeBytes()));
+  const Bitmap reference = DrawBitmapResource(169);  // what the assistant compares the board with
+  ASSERT_EQ(reference.Width(), 560);
+  ASSERT_EQ(reference.Height(), 281);
+  EXPECT_EQ(0, std::memcmp(PaintedSky(game).Bits(), reference.Bits(), reference.SizeBytes()));
 }
 
 TEST(SkyObjects, ThornBallsSampleDarkAndTheOtherThingsPlain) {
