@@ -52,14 +52,18 @@ void BM_RefgameGameAtCapturePace(benchmark::State& state) {
   for (auto _ : state) {
     GameWindow window(GameSetup{7, Pace::kHuman, {StartKind::kBoardEmpty, 0}, {}}, BrowserLook{});
     const BrowserLook& look = window.Look();
-    const auto at = [&](const Rect& r) { return Point{look.frame.x + (r.left + r.right) / 2, look.frame.y + (r.top + r.bottom) / 2}; };
+    const auto at = [&](const Rect& r) {
+      return Point{look.frame.x + (r.left + r.right) / 2, look.frame.y + (r.top + r.bottom) / 2};
+    };
     const Point sky{look.frame.x + layout::kBoard.right - 60, look.frame.y + layout::kBoard.bottom - 60};
     uint64_t t = 0;
     for (int step = 0; step < 120 && window.game().State().gamesCompleted == 0; ++step) {
       const GameState& s = window.game().State();
       if (s.overlay == Overlay::kPopup) {
-        window.MouseDown(at(layout::kProbeSpots[static_cast<size_t>(s.popupPosition)].region), MouseButton::kLeft, t);
-        window.MouseUp(at(layout::kProbeSpots[static_cast<size_t>(s.popupPosition)].region), MouseButton::kLeft, t + 50);
+        window.MouseDown(at(layout::kProbeSpots[static_cast<size_t>(s.popupPosition)].region),
+                         MouseButton::kLeft, t);
+        window.MouseUp(at(layout::kProbeSpots[static_cast<size_t>(s.popupPosition)].region),
+                       MouseButton::kLeft, t + 50);
       } else if (s.screen == Screen::kRoundEnd) {
         window.MouseDown(at(layout::kNextRoundButton), MouseButton::kLeft, t);
         window.MouseUp(at(layout::kNextRoundButton), MouseButton::kLeft, t + 50);

@@ -57,7 +57,9 @@ void Toolbar(Bitmap& window, Canvas& canvas, const BrowserLook& look) {
     canvas.DrawLine({x + dir * 7, cy}, {x + dir * 2, cy - 5}, 1.5, x < 30 ? kChromeInk : Rgb(170, 174, 184));
     canvas.DrawLine({x + dir * 7, cy}, {x + dir * 2, cy + 5}, 1.5, x < 30 ? kChromeInk : Rgb(170, 174, 184));
   }
-  canvas.Fill(Intersect(Outline(Circle(84, cy, 6.5), 1.5), Union(Box(70, cy - 10, 14, 20), Box(84, cy, 14, 10))), kChromeInk);
+  canvas.Fill(
+      Intersect(Outline(Circle(84, cy, 6.5), 1.5), Union(Box(70, cy - 10, 14, 20), Box(84, cy, 14, 10))),
+      kChromeInk);
   canvas.Fill(Polygon({{86, cy - 9}, {90, cy - 5}, {85, cy - 3}}), kChromeInk);
   // The address field.
   const double left = 110;
@@ -73,12 +75,14 @@ void Toolbar(Bitmap& window, Canvas& canvas, const BrowserLook& look) {
 void Page(Bitmap& window, Canvas& canvas, const BrowserLook& look) {
   FillSolid(window, {0, kBrowserToolbarBottom + 1, look.width - 1, look.height - 1}, kPage);
   const Point f = look.frame;
-  DrawText(canvas, f.x, std::max(kBrowserToolbarBottom + 8, f.y - 30), "Zove Games  >  Arcade  >  Balloon Sky",
-           Rgb(90, 100, 130), kLabel);
+  DrawText(canvas, f.x, std::max(kBrowserToolbarBottom + 8, f.y - 30),
+           "Zove Games  >  Arcade  >  Balloon Sky", Rgb(90, 100, 130), kLabel);
   // A soft shadow under the game, darker towards it.
   for (int i = 6; i >= 1; --i) {
-    const Rect ring{f.x - i + 2, f.y - i + 4, f.x + layout::kFrameWidth + i - 3, f.y + layout::kFrameHeight + i + 1};
-    for (const Rect& side : {Rect{ring.left, ring.top, ring.right, ring.top}, Rect{ring.left, ring.bottom, ring.right, ring.bottom},
+    const Rect ring{f.x - i + 2, f.y - i + 4, f.x + layout::kFrameWidth + i - 3,
+                    f.y + layout::kFrameHeight + i + 1};
+    for (const Rect& side : {Rect{ring.left, ring.top, ring.right, ring.top},
+                             Rect{ring.left, ring.bottom, ring.right, ring.bottom},
                              Rect{ring.left, ring.top + 1, ring.left, ring.bottom - 1},
                              Rect{ring.right, ring.top + 1, ring.right, ring.bottom - 1}})
       Shade(window, side, Rgb(90, 100, 130), 0.05 * (7 - i));

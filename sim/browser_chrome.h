@@ -10,7 +10,7 @@
 namespace zephyrin {
 
 struct BrowserLook {
-  int32_t width = 1024;   // the window's outer size
+  int32_t width = 1024;  // the window's outer size
   int32_t height = 768;
   std::string title = "Balloon Sky - Zove Games";
   std::string address = "www.zove.com/games/balloonbounce";

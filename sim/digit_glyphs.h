@@ -26,8 +26,8 @@ inline constexpr std::array<uint32_t, 10> kDigitGlyphHashes = {
 };
 
 struct DigitGlyph {
-  int width = 0;   // inked columns
-  int height = 0;  // inked rows
+  int width = 0;                                // inked columns
+  int height = 0;                               // inked rows
   std::array<uint8_t, kMaxGlyphHeight> rows{};  // bit x: column x is inked
 
   bool Inked(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && (rows[y] >> x & 1); }

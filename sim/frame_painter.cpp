@@ -47,9 +47,11 @@ Bitmap DrawBackdrop() {
   Bitmap frame = Bitmap::Create(kFrameWidth, kFrameHeight, 24);
   Canvas canvas(frame);
   canvas.Clear(kBackdrop);
-  canvas.FillVerticalGradient(0, kTopBar.top, kFrameWidth, HeightOf(kTopBar), Rgb(18, 34, 80), Rgb(30, 56, 122));
+  canvas.FillVerticalGradient(0, kTopBar.top, kFrameWidth, HeightOf(kTopBar), Rgb(18, 34, 80),
+                              Rgb(30, 56, 122));
   canvas.FillRect(0, kTopBar.bottom, kFrameWidth, 1, Rgb(70, 110, 190));
-  canvas.FillVerticalGradient(0, kHeader.top + 1, kFrameWidth, HeightOf(kHeader) - 1, Rgb(54, 108, 196), kBackdrop);
+  canvas.FillVerticalGradient(0, kHeader.top + 1, kFrameWidth, HeightOf(kHeader) - 1, Rgb(54, 108, 196),
+                              kBackdrop);
   // A rim around the sky.
   canvas.FillRoundedRect(kBoard.left - 6, kBoard.top - 6, WidthOf(kBoard) + 12, HeightOf(kBoard) + 12, 8,
                          Solid(Rgb(96, 150, 226)));
@@ -61,16 +63,17 @@ Bitmap DrawBackdrop() {
   DrawText(canvas, 70, mid - 22, "BALLOON SKY", Rgb(20, 40, 90), TextStyle{3, true, true, 1});
   DrawText(canvas, 68, mid - 24, "BALLOON SKY", kHeaderInk, TextStyle{3, true, true, 1});
   // Rolling hills along the bottom.
-  canvas.Fill(Union(Circle(90, kFrameHeight + 150, 190), Circle(470, kFrameHeight + 170, 230)), Rgb(34, 86, 120),
-              Edge::kSmooth);
+  canvas.Fill(Union(Circle(90, kFrameHeight + 150, 190), Circle(470, kFrameHeight + 170, 230)),
+              Rgb(34, 86, 120), Edge::kSmooth);
   return frame;
 }
 
 // Lit and unlit icons of the top bar; the corner buttons only while they show.
 void DrawTopBarElements(const GameState& state, Canvas& canvas) {
   const bool round = ShowsRoundIndicators(state);
-  const bool lit[7] = {round && state.round.turbo, state.decorations[0], state.decorations[1], state.decorations[2],
-                       round && state.round.windy, state.decorations[3], round && state.round.lamp};
+  const bool lit[7] = {round && state.round.turbo, state.decorations[0],       state.decorations[1],
+                       state.decorations[2],       round && state.round.windy, state.decorations[3],
+                       round && state.round.lamp};
   for (int position = 16; position <= 22; ++position)
     DrawIndicator(canvas, position, kProbeSpots[static_cast<size_t>(position)].region, lit[position - 16],
                   state.round.lampLook);
@@ -125,19 +128,21 @@ std::string FramePainter::KeyOf(Part part, const GameState& state) const {
   switch (part) {
     case kTopBar:
       return Key(round && state.round.turbo, round && state.round.windy, round && state.round.lamp,
-                 static_cast<int>(state.round.lampLook), state.decorations[0], state.decorations[1], state.decorations[2],
-                 state.decorations[3], corners && state.round.bag, corners && state.round.bell, corners && state.round.gift);
+                 static_cast<int>(state.round.lampLook), state.decorations[0], state.decorations[1],
+                 state.decorations[2], state.decorations[3], corners && state.round.bag,
+                 corners && state.round.bell, corners && state.round.gift);
     case kHeading: return Key(screen);
     case kRoundInfo: return Key(screen, state.round.number, state.shotsLeft);
     case kTokens: return Key(screen, state.gameTokens, state.roundTokens);
     case kSky:
-      return SkyKey(state) + Key(screen, static_cast<int>(state.overlay), state.popupPosition, state.popupMessage,
-                                 state.shownScore, state.displaced, state.round.number);
+      return SkyKey(state) + Key(screen, static_cast<int>(state.overlay), state.popupPosition,
+                                 state.popupMessage, state.shownScore, state.displaced, state.round.number);
     case kPump:
-      return Key(state.screen == Screen::kBoard && state.phase == BoardPhase::kReady && state.overlay == Overlay::kNone);
+      return Key(state.screen == Screen::kBoard && state.phase == BoardPhase::kReady &&
+                 state.overlay == Overlay::kNone);
     case kLettering:
-      return Key(AnchorMarkerFor(state).pictureId, state.round.windy, state.screen == Screen::kGameOver && state.displaced,
-                 state.hover);
+      return Key(AnchorMarkerFor(state).pictureId, state.round.windy,
+                 state.screen == Screen::kGameOver && state.displaced, state.hover);
     case kPartCount: break;
   }
   return {};
@@ -178,30 +183,37 @@ void FramePainter::PaintPart(Part part, const GameState& state, Bitmap& frame) {
       if (!playing) return;
       DrawText(canvas, 360, mid - 28, "ROUND " + std::to_string(state.round.number), kHeaderInk, label);
       for (int i = 0; i < 3; ++i) {
-        if (state.screen == Screen::kRoundIntro || i < state.shotsLeft) DrawBalloon(canvas, 372 + i * 26, mid + 4, 8, 1 + i);
-        else canvas.Fill(Outline(Ellipse(372 + i * 26, mid + 4, 8, 9), 1.5), Rgb(120, 150, 210));
+        if (state.screen == Screen::kRoundIntro || i < state.shotsLeft)
+          DrawBalloon(canvas, 372 + i * 26, mid + 4, 8, 1 + i);
+        else
+          canvas.Fill(Outline(Ellipse(372 + i * 26, mid + 4, 8, 9), 1.5), Rgb(120, 150, 210));
       }
       return;
     case kTokens: {
       if (state.screen == Screen::kStart) return;
-      const std::string text = GroupedNumber(playing ? state.gameTokens + state.roundTokens : state.gameTokens);
+      const std::string text =
+          GroupedNumber(playing ? state.gameTokens + state.roundTokens : state.gameTokens);
       const TextStyle big{text.size() > 6 ? 2.0 : 3.0, true, true, 1};
       const int right = kFrameWidth - 16;
-      DrawText(canvas, right - MeasureText("TOKENS", label).width, mid - 28, "TOKENS", Rgb(210, 230, 255), label);
+      DrawText(canvas, right - MeasureText("TOKENS", label).width, mid - 28, "TOKENS", Rgb(210, 230, 255),
+               label);
       DrawText(canvas, right - MeasureText(text, big).width, mid - 4, text, kGold, big);
       return;
     }
     case kSky: PaintSky(state, frame); return;
     case kPump:
       DrawPump(canvas, kProbeSpots[static_cast<size_t>(kReadyLight)].region,
-               state.screen == Screen::kBoard && state.phase == BoardPhase::kReady && state.overlay == Overlay::kNone);
+               state.screen == Screen::kBoard && state.phase == BoardPhase::kReady &&
+                   state.overlay == Overlay::kNone);
       return;
     case kLettering: {
       const AnchorMarker marker = AnchorMarkerFor(state);
       switch (marker.pictureId) {
         case 998:
         case 996: DrawGameButton(canvas, marker.found, marker.pictureId, "PLAY"); break;
-        case 157: DrawCapitalPlate(canvas, 157, marker.found, state.round.windy ? "ROSSWIND!" : "ALM SKY"); break;
+        case 157:
+          DrawCapitalPlate(canvas, 157, marker.found, state.round.windy ? "ROSSWIND!" : "ALM SKY");
+          break;
         case 166: DrawCapitalPlate(canvas, 166, marker.found, "ICE FLYING!"); break;
         case 173: DrawSmallPlate(canvas, 173, marker.found, "get se", ""); break;
         case 167: DrawSmallPlate(canvas, 167, marker.found, "well playe", ""); break;
@@ -239,8 +251,9 @@ void FramePainter::PaintSky(const GameState& state, Bitmap& frame) {
         DrawWideButton(canvas, button, over ? "PLAY AGAIN" : "NEXT ROUND");
         DrawGhostButton(canvas, {button.left - 130, button.top, button.left - 22, button.bottom}, "SHARE");
       } else {
-        DrawTextCentred(canvas, (kEndPanel.left + kEndPanel.right) / 2.0, button.top + 12, "Fly again? Press the button below!",
-                        Rgb(210, 230, 255), TextStyle{1, false, false, 1});
+        DrawTextCentred(canvas, (kEndPanel.left + kEndPanel.right) / 2.0, button.top + 12,
+                        "Fly again? Press the button below!", Rgb(210, 230, 255),
+                        TextStyle{1, false, false, 1});
       }
       return;
     }
@@ -251,6 +264,5 @@ void FramePainter::PaintSky(const GameState& state, Bitmap& frame) {
     DrawPopup(canvas, kProbeSpots[static_cast<size_t>(state.popupPosition)].region, state.popupMessage);
   if (state.overlay == Overlay::kConfirm) DrawGiftConfirmation(canvas);
 }
-
 
 }  // namespace zephyrin

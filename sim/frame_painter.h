@@ -36,8 +36,8 @@ class FramePainter {
   void PaintSky(const GameState& state, Bitmap& frame);
 
   std::array<Layer, kPartCount> layers_;
-  Bitmap sky_;           // the round's sky with its things
-  std::string skyKey_;   // which round it shows
+  Bitmap sky_;          // the round's sky with its things
+  std::string skyKey_;  // which round it shows
 };
 
 }  // namespace zephyrin

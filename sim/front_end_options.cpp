@@ -32,17 +32,28 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
       return false;
     };
     bool ok = true;
-    if (name == "--seed") ok = number(options.setup.seed, uint64_t{0}, UINT64_MAX);
-    else if (name == "--log") options.logFile = value;
-    else if (name == "--x") ok = number(options.position.x, -32000, 32000);
-    else if (name == "--y") ok = number(options.position.y, -32000, 32000);
-    else if (name == "--width") ok = number(options.look.width, 1, 16000);
-    else if (name == "--height") ok = number(options.look.height, 1, 16000);
-    else if (name == "--class") options.className = value;
-    else if (name == "--title") options.look.title = value;
-    else if (name == "--frame-x") ok = number(options.look.frame.x, -16000, 16000);
-    else if (name == "--frame-y") ok = number(options.look.frame.y, -16000, 16000);
-    else if (name == "--out" && offersOut) options.outFile = value;
+    if (name == "--seed")
+      ok = number(options.setup.seed, uint64_t{0}, UINT64_MAX);
+    else if (name == "--log")
+      options.logFile = value;
+    else if (name == "--x")
+      ok = number(options.position.x, -32000, 32000);
+    else if (name == "--y")
+      ok = number(options.position.y, -32000, 32000);
+    else if (name == "--width")
+      ok = number(options.look.width, 1, 16000);
+    else if (name == "--height")
+      ok = number(options.look.height, 1, 16000);
+    else if (name == "--class")
+      options.className = value;
+    else if (name == "--title")
+      options.look.title = value;
+    else if (name == "--frame-x")
+      ok = number(options.look.frame.x, -16000, 16000);
+    else if (name == "--frame-y")
+      ok = number(options.look.frame.y, -16000, 16000);
+    else if (name == "--out" && offersOut)
+      options.outFile = value;
     else if (name == "--start") {
       const auto start = ParseStartScreen(value);
       if (!start) {
@@ -51,8 +62,10 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
       }
       options.setup.start = *start;
     } else if (name == "--pace") {
-      if (value == "FAST" || value == "fast") options.setup.pace = Pace::kFast;
-      else if (value == "HUMAN" || value == "human") options.setup.pace = Pace::kHuman;
+      if (value == "FAST" || value == "fast")
+        options.setup.pace = Pace::kFast;
+      else if (value == "HUMAN" || value == "human")
+        options.setup.pace = Pace::kHuman;
       else {
         error = "bad value for --pace: " + value + " (FAST or HUMAN)";
         return false;

@@ -15,7 +15,8 @@ constexpr int kBalloonColours = 6;
 constexpr int kPopupMessages = 6;
 
 BoardPoint ToBoard(Point frame) {
-  return {static_cast<double>(frame.x - layout::kBoard.left), static_cast<double>(frame.y - layout::kBoard.top)};
+  return {static_cast<double>(frame.x - layout::kBoard.left),
+          static_cast<double>(frame.y - layout::kBoard.top)};
 }
 
 Point ToFrame(BoardPoint board) {
@@ -23,7 +24,9 @@ Point ToFrame(BoardPoint board) {
           static_cast<int32_t>(std::lround(board.y)) + layout::kBoard.top};
 }
 
-uint64_t AfterMs(uint64_t from, double ms) { return from + static_cast<uint64_t>(std::ceil(std::max(ms, 0.0))); }
+uint64_t AfterMs(uint64_t from, double ms) {
+  return from + static_cast<uint64_t>(std::ceil(std::max(ms, 0.0)));
+}
 
 }  // namespace
 
@@ -52,9 +55,7 @@ std::optional<uint64_t> Game::NextDeadline() const {
   return AfterMs(state_.balloon.pressed, (limit - rules_.startRadius) / rate);
 }
 
-bool Game::Animating() const {
-  return state_.screen == Screen::kBoard && state_.phase != BoardPhase::kReady;
-}
+bool Game::Animating() const { return state_.screen == Screen::kBoard && state_.phase != BoardPhase::kReady; }
 
 double Game::InflateRate() const { return state_.round.turbo ? rules_.turboRate : rules_.inflateRate; }
 
@@ -65,7 +66,8 @@ double Game::BalloonRadius(uint64_t t) const {
 }
 
 void Game::AdvanceTo(uint64_t now) {
-  for (std::optional<uint64_t> deadline = NextDeadline(); deadline && *deadline <= now; deadline = NextDeadline())
+  for (std::optional<uint64_t> deadline = NextDeadline(); deadline && *deadline <= now;
+       deadline = NextDeadline())
     Fire(std::max(*deadline, now_));
   now_ = std::max(now_, now);
 }
@@ -122,8 +124,9 @@ Game::Element Game::HitTest(Point p) const {
   switch (state_.screen) {
     case Screen::kStart:
       // The button takes clicks a little beyond its left edge too, over all of its picture's probe.
-      return Inside(layout::kStartButton, p) || Inside(layout::kProbeSpots[0].region, p) ? Element::kStartButton
-                                                                                          : Element::kNone;
+      return Inside(layout::kStartButton, p) || Inside(layout::kProbeSpots[0].region, p)
+                 ? Element::kStartButton
+                 : Element::kNone;
     case Screen::kRoundEnd: return Inside(layout::kNextRoundButton, p) ? Element::kNextRound : Element::kNone;
     case Screen::kGameOver: {
       const Rect& button = state_.displaced ? layout::kDisplacedPlayAgain : layout::kPlayAgainButton;
@@ -212,7 +215,8 @@ void Game::ReleaseBalloon() {
   Balloon& balloon = state_.balloon;
   balloon.radius = BalloonRadius(now_);
   balloon.released = now_;
-  const bool blown = state_.round.windy && ThornClearance(state_.round.objects, balloon.at) < rules_.windReach;
+  const bool blown =
+      state_.round.windy && ThornClearance(state_.round.objects, balloon.at) < rules_.windReach;
   balloon.result = blown ? ShotResult::kBlown : ShotResult::kFloated;
   const int64_t tokens = blown ? 0 : TokensForRadius(balloon.radius);
   state_.roundTokens += tokens;

@@ -47,7 +47,17 @@ class Game {
 
  private:
   enum class Element {
-    kNone, kStartButton, kNextRound, kPlayAgain, kPopupButton, kOpenGift, kCloseGift, kBag, kBell, kGift, kSky
+    kNone,
+    kStartButton,
+    kNextRound,
+    kPlayAgain,
+    kPopupButton,
+    kOpenGift,
+    kCloseGift,
+    kBag,
+    kBell,
+    kGift,
+    kSky
   };
 
   Element HitTest(Point frame) const;

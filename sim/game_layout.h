@@ -23,13 +23,11 @@ constexpr int32_t HeightOf(const Rect& r) { return r.bottom - r.top + 1; }
 constexpr bool Inside(const Rect& r, Point p) {
   return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
 }
-constexpr Rect Grown(const Rect& r, int32_t by) { return {r.left - by, r.top - by, r.right + by, r.bottom + by}; }
 
 // The bands of the frame.
 inline constexpr Rect kTopBar{0, 0, kFrameWidth - 1, 47};
 inline constexpr Rect kHeader{0, 48, kFrameWidth - 1, 147};
 inline constexpr Rect kBoard = FromAnchor(-394, -308, 165, -28);  // 560 x 281, the sky
-inline constexpr Rect kBottomBar{0, kBoard.bottom + 1, kFrameWidth - 1, kFrameHeight - 1};
 
 // The anchor button: the marker pictures are slices of its left edge; the button reaches from 3
 // pixels left of the marker point to 152 right of it, and from 12 above to 15 below.
@@ -38,7 +36,8 @@ inline constexpr int32_t kButtonWidth = 156;
 inline constexpr int32_t kButtonHeight = 28;
 constexpr Rect AnchorButtonAt(Point marker) {
   return {marker.x + kButtonFromMarker.x, marker.y + kButtonFromMarker.y,
-          marker.x + kButtonFromMarker.x + kButtonWidth - 1, marker.y + kButtonFromMarker.y + kButtonHeight - 1};
+          marker.x + kButtonFromMarker.x + kButtonWidth - 1,
+          marker.y + kButtonFromMarker.y + kButtonHeight - 1};
 }
 inline constexpr Rect kStartButton = AnchorButtonAt(kAnchor);
 // "Play Again" when it is drawn below the score panel in the anchor button's look.
@@ -58,11 +57,11 @@ struct ProbeSpot {
 inline constexpr uint32_t kSmallButtonHash = 0x2B2FC1F1;
 inline constexpr uint32_t kWideButtonHash = 0xFD676884;
 inline constexpr std::array<ProbeSpot, 23> kProbeSpots{{
-    {FromAnchor(-11, -8, 124, 11), 0x31BE507A},            // 0 start button
+    {FromAnchor(-11, -8, 124, 11), 0x31BE507A},             // 0 start button
     {FromAnchor(-120, -182, -85, -164), kSmallButtonHash},  // 1 popup buttons ...
     {FromAnchor(-135, -166, -100, -148), kSmallButtonHash},
     {FromAnchor(-120, -187, -85, -169), kSmallButtonHash},
-    {FromAnchor(-19, -107, 80, -88), kWideButtonHash},      // 4 "Next Round"
+    {FromAnchor(-19, -107, 80, -88), kWideButtonHash},  // 4 "Next Round"
     {FromAnchor(-120, -104, -85, -86), kSmallButtonHash},
     {FromAnchor(-118, -99, -83, -81), kSmallButtonHash},
     {FromAnchor(-120, -94, -85, -76), kSmallButtonHash},
@@ -86,6 +85,11 @@ inline constexpr int kSignatureLength = 25;
 
 // The search area of the displaced "Play Again" and the button it finds at marker point M.
 inline constexpr Rect kPlayAgainSearch = FromAnchor(-82, -66, 216, 86);
+// The displaced button's marker (7 x 25 around its point) lies inside the search area, away from
+// the squares (51 x 51) in which a locked reader tracks the anchor's lettering.
+static_assert(Inside(kPlayAgainSearch, {kDisplacedMarker.x - 3, kDisplacedMarker.y - 12}) &&
+              Inside(kPlayAgainSearch, {kDisplacedMarker.x + 3, kDisplacedMarker.y + 12}));
+static_assert(kDisplacedMarker.y - 12 > kAnchor.y + 25 && kDisplacedMarker.y - 12 > kAnchor.y - 4 + 25);
 constexpr Rect FoundButtonRegion(Point marker) {
   return {marker.x + 30, marker.y - 12, marker.x + 152, marker.y + 15};
 }
@@ -96,8 +100,8 @@ inline constexpr Rect kConfirmRect = FromAnchor(-214, -105, -12, -62);
 // The confirmation's "Open" button covers the whole click rectangle.
 inline constexpr Rect kConfirmButton{kConfirmRect.left - 2, kConfirmRect.top - 2, kConfirmRect.right + 1,
                                      kConfirmRect.bottom + 1};
-inline constexpr Rect kConfirmPanel{kConfirmButton.left - 30, kConfirmButton.top - 92, kConfirmButton.right + 30,
-                                    kConfirmButton.bottom + 16};
+inline constexpr Rect kConfirmPanel{kConfirmButton.left - 30, kConfirmButton.top - 92,
+                                    kConfirmButton.right + 30, kConfirmButton.bottom + 16};
 
 // The small green score fields (60 x 15), read digit by digit.
 inline constexpr Rect kFinalScoreField = FromAnchor(-79, -240, -20, -226);
@@ -112,7 +116,6 @@ constexpr Rect PopupPanelFor(const Rect& button) {
 }
 
 inline constexpr std::array<int, 9> kPopupPositions = {1, 2, 3, 5, 6, 7, 8, 9, 10};
-inline constexpr std::array<int, 3> kCornerPositions = {13, 14, 15};
 inline constexpr int kReadyLight = 12;
 inline constexpr int kTurbo = 16;
 inline constexpr int kWind = 20;

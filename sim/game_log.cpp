@@ -51,13 +51,16 @@ void GameLog::Key(uint64_t t, uint16_t virtualKey, bool down) {
   Write(Head(t, "key") + Number("vk", virtualKey) + Flag("down", down) + "}");
 }
 
-void GameLog::Click(uint64_t t, std::string_view element) { Write(Head(t, "click") + Text("element", element) + "}"); }
+void GameLog::Click(uint64_t t, std::string_view element) {
+  Write(Head(t, "click") + Text("element", element) + "}");
+}
 
 void GameLog::Shot(uint64_t t, Point frame, uint64_t held, double radius, ShotResult result, int64_t tokens) {
   char radiusText[32];
   std::snprintf(radiusText, sizeof radiusText, "%.1f", radius);
-  Write(Head(t, "shot") + Where({frame.x + origin_.x, frame.y + origin_.y}) + Number("held", static_cast<int64_t>(held)) +
-        ",\"radius\":" + radiusText + Text("result", ShotResultName(result)) + Number("tokens", tokens) + "}");
+  Write(Head(t, "shot") + Where({frame.x + origin_.x, frame.y + origin_.y}) +
+        Number("held", static_cast<int64_t>(held)) + ",\"radius\":" + radiusText +
+        Text("result", ShotResultName(result)) + Number("tokens", tokens) + "}");
 }
 
 void GameLog::Round(uint64_t t, int game, int round, int64_t tokens, int64_t shown) {

@@ -20,7 +20,8 @@ using namespace layout;
 
 // Positions whose 'X' comes from something other than their picture's hash.
 bool ReadsWithoutHash(const GameState& state, int position) {
-  if (position == 11) return state.screen == Screen::kStart || (state.screen == Screen::kGameOver && state.displaced);
+  if (position == 11)
+    return state.screen == Screen::kStart || (state.screen == Screen::kGameOver && state.displaced);
   if (position == kBonusLamp) return state.round.lampLook != LampLook::kPicture;
   return false;
 }
@@ -32,7 +33,8 @@ bool SamePixel(const Bitmap& a, int ax, int ay, const Bitmap& b, int bx, int by)
 }  // namespace
 
 GameRenderer::GameRenderer()
-    : still_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)), moving_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)) {}
+    : still_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)),
+      moving_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)) {}
 
 const Bitmap& GameRenderer::Render(const Game& game) {
   if (!painted_ || game.Revision() != stillRevision_) {
@@ -62,13 +64,17 @@ void GameRenderer::Force(const GameState& state, Bitmap& frame) {
     const auto policy = [&](int32_t x, int32_t y) {
       const Point p{x, y};
       for (const int other : forced)
-        if (other != position && Inside(kProbeSpots[static_cast<size_t>(other)].region, p)) return FlipUse::kNever;
-      if ((capital && Inside(kCapitalMarker, p)) || (small && Inside(kSmallMarker, p))) return FlipUse::kNever;
+        if (other != position && Inside(kProbeSpots[static_cast<size_t>(other)].region, p))
+          return FlipUse::kNever;
+      if ((capital && Inside(kCapitalMarker, p)) || (small && Inside(kSmallMarker, p)))
+        return FlipUse::kNever;
       if (Inside(kFinalScoreField, p) || Inside(kRoundScoreField, p)) return FlipUse::kNever;
       if (position != kBonusLamp && Inside(kProbeSpots[kBonusLamp].region, p)) return FlipUse::kNever;
-      if (Inside(kBoard, p) && SamePixel(frame, x, y, sky, x - kBoard.left, y - kBoard.top)) return FlipUse::kNever;
+      if (Inside(kBoard, p) && SamePixel(frame, x, y, sky, x - kBoard.left, y - kBoard.top))
+        return FlipUse::kNever;
       for (size_t other = 0; other < kProbeSpots.size(); ++other)
-        if (static_cast<int>(other) != position && Inside(kProbeSpots[other].region, p)) return FlipUse::kFallback;
+        if (static_cast<int>(other) != position && Inside(kProbeSpots[other].region, p))
+          return FlipUse::kFallback;
       return FlipUse::kPreferred;
     };
     const ProbeSpot& spot = kProbeSpots[static_cast<size_t>(position)];
@@ -82,7 +88,8 @@ void GameRenderer::DrawPlay(const Game& game, Bitmap& frame) const {
   // Drawn into the sky only: a view of the board's rectangle.
   Bitmap board = Bitmap::Create(WidthOf(kBoard), HeightOf(kBoard), 24);
   for (int y = 0; y < board.Height(); ++y)
-    std::memcpy(board.TopRow(y), frame.TopRow(kBoard.top + y) + kBoard.left * 3, static_cast<size_t>(board.Width()) * 3);
+    std::memcpy(board.TopRow(y), frame.TopRow(kBoard.top + y) + kBoard.left * 3,
+                static_cast<size_t>(board.Width()) * 3);
   Canvas canvas(board, {kBoard.left, kBoard.top});
   const double cx = kBoard.left + balloon.at.x + 0.5;
   const double cy = kBoard.top + balloon.at.y + 0.5;
@@ -107,7 +114,8 @@ void GameRenderer::DrawPlay(const Game& game, Bitmap& frame) const {
     case BoardPhase::kReady: return;
   }
   for (int y = 0; y < board.Height(); ++y)
-    std::memcpy(frame.TopRow(kBoard.top + y) + kBoard.left * 3, board.TopRow(y), static_cast<size_t>(board.Width()) * 3);
+    std::memcpy(frame.TopRow(kBoard.top + y) + kBoard.left * 3, board.TopRow(y),
+                static_cast<size_t>(board.Width()) * 3);
 }
 
 }  // namespace zephyrin

@@ -20,15 +20,15 @@ struct GameRules {
   double windReach = 250.0;
 
   // Percent chances.
-  int popupChance = 20;        // after a shot
-  int displacedChance = 35;    // "Play Again" under the panel
-  int bagChance = 35;          // per round, corner 13
-  int bellChance = 30;         // corner 14
-  int giftChance = 25;         // corner 15
-  int turboChance = 35;        // indicator 16
-  int windChance = 20;         // indicator 20
-  int lampChance = 35;         // indicator 22
-  int decorationChance = 60;   // each of 17, 18, 19, 21, per game
+  int popupChance = 20;       // after a shot
+  int displacedChance = 35;   // "Play Again" under the panel
+  int bagChance = 35;         // per round, corner 13
+  int bellChance = 30;        // corner 14
+  int giftChance = 25;        // corner 15
+  int turboChance = 35;       // indicator 16
+  int windChance = 20;        // indicator 20
+  int lampChance = 35;        // indicator 22
+  int decorationChance = 60;  // each of 17, 18, 19, 21, per game
 
   int bellTokens = 25;
   int giftTokens = 50;

@@ -10,7 +10,16 @@
 
 namespace zephyrin {
 
-enum class StartKind { kStart, kBoard, kBoardEmpty, kPopup, kCorner, kRoundEnd, kGameOver, kGameOverDisplaced };
+enum class StartKind {
+  kStart,
+  kBoard,
+  kBoardEmpty,
+  kPopup,
+  kCorner,
+  kRoundEnd,
+  kGameOver,
+  kGameOverDisplaced
+};
 
 struct StartScreen {
   StartKind kind = StartKind::kStart;

@@ -25,7 +25,7 @@ struct BoardPoint {
 enum class Thing { kThornBall, kBird, kKite, kPlane };
 struct BoardObject {
   Thing thing = Thing::kThornBall;
-  BoardPoint centre;      // board coordinates
+  BoardPoint centre;  // board coordinates
   double radius = 0;  // what the picture covers (spike tips included)
   int variant = 0;    // colour or pose
 
@@ -35,22 +35,22 @@ struct BoardObject {
 struct RoundSetup {
   int number = 1;
   std::vector<BoardObject> objects;
-  bool turbo = false;    // 16
-  bool windy = false;    // 20
-  bool lamp = false;     // 22
+  bool turbo = false;  // 16
+  bool windy = false;  // 20
+  bool lamp = false;   // 22
   LampLook lampLook = LampLook::kPicture;
-  bool bag = false;      // corner 13
-  bool bell = false;     // corner 14
-  bool gift = false;     // corner 15
+  bool bag = false;   // corner 13
+  bool bell = false;  // corner 14
+  bool gift = false;  // corner 15
 };
 
 enum class ShotResult { kFloated, kPopped, kBlown, kBurst };
 
 struct Balloon {
-  BoardPoint at;           // board coordinates of the press
+  BoardPoint at;  // board coordinates of the press
   uint64_t pressed = 0;
-  uint64_t released = 0;   // flight start; or the moment it burst
-  double radius = 0;       // at release or burst
+  uint64_t released = 0;  // flight start; or the moment it burst
+  double radius = 0;      // at release or burst
   int colour = 0;
   ShotResult result = ShotResult::kFloated;
 };
@@ -69,9 +69,9 @@ struct GameState {
   int shotsLeft = 0;
   int64_t roundTokens = 0;
   int64_t gameTokens = 0;
-  int64_t shownScore = 0;  // the number on the end screen
-  bool displaced = false;  // "Play Again" drawn under the panel
-  bool hover = false;      // the cursor is on the anchor-look button
+  int64_t shownScore = 0;             // the number on the end screen
+  bool displaced = false;             // "Play Again" drawn under the panel
+  bool hover = false;                 // the cursor is on the anchor-look button
   std::array<bool, 4> decorations{};  // 17, 18, 19, 21
 
   // Counts since the game was made.

@@ -65,7 +65,8 @@ const Bitmap& GameWindow::Picture() {
   const int32_t left = std::max(0, look_.frame.x);
   const int32_t right = std::min(picture_.Width(), look_.frame.x + frame.Width());
   if (right > left) {
-    for (int32_t y = std::max(0, look_.frame.y); y < std::min(picture_.Height(), look_.frame.y + frame.Height()); ++y)
+    for (int32_t y = std::max(0, look_.frame.y);
+         y < std::min(picture_.Height(), look_.frame.y + frame.Height()); ++y)
       std::memcpy(picture_.TopRow(y) + left * 3, frame.TopRow(y - look_.frame.y) + (left - look_.frame.x) * 3,
                   static_cast<size_t>(right - left) * 3);
   }

@@ -19,7 +19,8 @@ GroundTruth TruthOf(const GameState& state, Point origin) {
   truth.marker = AnchorMarkerFor(state);
   truth.marker.found = Moved(truth.marker.found, origin);
   for (size_t p = 0; p < truth.regions.size(); ++p)
-    truth.regions[p] = p < layout::kProbeSpots.size() ? Moved(layout::kProbeSpots[p].region, origin) : Rect{0, 10, 0, 10};
+    truth.regions[p] =
+        p < layout::kProbeSpots.size() ? Moved(layout::kProbeSpots[p].region, origin) : Rect{0, 10, 0, 10};
   if (state.screen == Screen::kStart)
     truth.regions[11] = Moved(layout::FoundButtonRegion(layout::kAnchor), origin);
   if (state.screen == Screen::kGameOver && state.displaced)

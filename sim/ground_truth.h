@@ -19,11 +19,11 @@ struct GroundTruth {
   // One rectangle per signature position (inclusive), as the assistant places them; region 11
   // is the button its search finds where that is how 11 reads. 23 and 24 are (0, 10, 0, 10).
   std::array<Rect, 25> regions{};
-  Rect board;              // inclusive, 560 x 281
-  Rect park;               // exclusive
-  Rect confirm;            // exclusive
-  Rect finalScoreField;    // inclusive
-  Rect roundScoreField;    // inclusive
+  Rect board;            // inclusive, 560 x 281
+  Rect park;             // exclusive
+  Rect confirm;          // exclusive
+  Rect finalScoreField;  // inclusive
+  Rect roundScoreField;  // inclusive
 
   int64_t shownScore = 0;  // the number on the end screen showing
   int64_t roundTokens = 0;

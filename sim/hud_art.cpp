@@ -23,17 +23,19 @@ Area BoxOf(const Rect& r) {
 
 void Tile(Canvas& canvas, const Area& b, Colour top, Colour bottom) {
   canvas.FillRoundedRect(b.x, b.y, b.w, b.h, 4, VerticalGradient(b.y, top, b.y + b.h, bottom));
-  canvas.Fill(Outline(RoundedBox(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 3.5), 1), Lighten(top, 0.35), Edge::kSmooth,
-              0.8);
+  canvas.Fill(Outline(RoundedBox(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 3.5), 1), Lighten(top, 0.35),
+              Edge::kSmooth, 0.8);
 }
 
 void DrawGift(Canvas& canvas, const Area& b) {
   Tile(canvas, b, Rgb(70, 170, 190), Rgb(40, 120, 150));
   const double cx = b.x + b.w / 2;
-  canvas.FillRect(static_cast<int>(b.x + 4), static_cast<int>(b.y + 9), static_cast<int>(b.w - 8), static_cast<int>(b.h - 13),
-                  Rgb(236, 70, 96));
-  canvas.FillRect(static_cast<int>(b.x + 3), static_cast<int>(b.y + 7), static_cast<int>(b.w - 6), 4, Rgb(250, 96, 120));
-  canvas.FillRect(static_cast<int>(cx - 1.5), static_cast<int>(b.y + 7), 3, static_cast<int>(b.h - 11), Rgb(255, 222, 90));
+  canvas.FillRect(static_cast<int>(b.x + 4), static_cast<int>(b.y + 9), static_cast<int>(b.w - 8),
+                  static_cast<int>(b.h - 13), Rgb(236, 70, 96));
+  canvas.FillRect(static_cast<int>(b.x + 3), static_cast<int>(b.y + 7), static_cast<int>(b.w - 6), 4,
+                  Rgb(250, 96, 120));
+  canvas.FillRect(static_cast<int>(cx - 1.5), static_cast<int>(b.y + 7), 3, static_cast<int>(b.h - 11),
+                  Rgb(255, 222, 90));
   canvas.FillEllipse(cx - 3, b.y + 5.5, 3, 2, Rgb(255, 222, 90));
   canvas.FillEllipse(cx + 3, b.y + 5.5, 3, 2, Rgb(255, 222, 90));
 }
@@ -50,7 +52,8 @@ void DrawBag(Canvas& canvas, const Area& b) {
   Tile(canvas, b, Rgb(90, 180, 110), Rgb(50, 130, 80));
   const double cx = b.x + b.w / 2;
   canvas.FillEllipse(cx, b.y + 14.5, 6.2, 6.2, Rgb(214, 164, 96));
-  canvas.Fill(Polygon({{cx - 3, b.y + 9}, {cx + 3, b.y + 9}, {cx + 4.5, b.y + 4}, {cx - 4.5, b.y + 4}}), Rgb(200, 150, 84));
+  canvas.Fill(Polygon({{cx - 3, b.y + 9}, {cx + 3, b.y + 9}, {cx + 4.5, b.y + 4}, {cx - 4.5, b.y + 4}}),
+              Rgb(200, 150, 84));
   canvas.FillRect(static_cast<int>(cx - 4), static_cast<int>(b.y + 8), 8, 2, Rgb(150, 96, 50));
   const TextStyle style{1, false, false, 1};
   DrawTextCentred(canvas, cx + 0.5, b.y + 15, "$", Rgb(255, 246, 200), style);
@@ -67,9 +70,10 @@ void DrawStar(Canvas& canvas, double cx, double cy, double r, Colour colour) {
 }
 
 void DrawHeart(Canvas& canvas, double cx, double cy, double r, Colour colour) {
-  canvas.Fill(Union(Union(Circle(cx - r * 0.5, cy - r * 0.2, r * 0.55), Circle(cx + r * 0.5, cy - r * 0.2, r * 0.55)),
-                    Polygon({{cx - r * 1.02, cy - r * 0.05}, {cx + r * 1.02, cy - r * 0.05}, {cx, cy + r * 1.0}})),
-              colour);
+  canvas.Fill(
+      Union(Union(Circle(cx - r * 0.5, cy - r * 0.2, r * 0.55), Circle(cx + r * 0.5, cy - r * 0.2, r * 0.55)),
+            Polygon({{cx - r * 1.02, cy - r * 0.05}, {cx + r * 1.02, cy - r * 0.05}, {cx, cy + r * 1.0}})),
+      colour);
 }
 
 }  // namespace
@@ -91,7 +95,11 @@ void DrawIndicator(Canvas& canvas, int position, const Rect& region, bool lit, L
   const Colour dim = Rgb(74, 92, 140);
   switch (position) {
     case 16:  // turbo pump: a lightning bolt
-      canvas.Fill(Polygon({{cx + 1, b.y}, {b.x + 1, cy + 1}, {cx, cy + 1}, {cx - 1, b.y + b.h}, {b.x + b.w - 1, cy - 1},
+      canvas.Fill(Polygon({{cx + 1, b.y},
+                           {b.x + 1, cy + 1},
+                           {cx, cy + 1},
+                           {cx - 1, b.y + b.h},
+                           {b.x + b.w - 1, cy - 1},
                            {cx, cy - 1}}),
                   lit ? Rgb(255, 226, 60) : dim);
       break;
@@ -117,7 +125,8 @@ void DrawIndicator(Canvas& canvas, int position, const Rect& region, bool lit, L
     case 22: {
       // The bonus lamp: a bulb on a socket.
       const Colour socket = Rgb(150, 156, 172);
-      canvas.FillRect(static_cast<int>(b.x + 2), static_cast<int>(b.y + b.h - 4), static_cast<int>(b.w - 4), 4, socket);
+      canvas.FillRect(static_cast<int>(b.x + 2), static_cast<int>(b.y + b.h - 4), static_cast<int>(b.w - 4),
+                      4, socket);
       if (!lit) {
         canvas.FillCircle(cx, b.y + 5, 4.5, Rgb(96, 104, 128));
       } else if (look == LampLook::kPicture) {
@@ -126,7 +135,8 @@ void DrawIndicator(Canvas& canvas, int position, const Rect& region, bool lit, L
       } else {
         // A sign of the lamp's own colour: 6 x 8 pixels of it, and a small rim.
         const Colour sign = look == LampLook::kRed ? kLampRed : kLampBlack;
-        canvas.FillRect(static_cast<int>(b.x + 2), static_cast<int>(b.y + 1), static_cast<int>(b.w - 4), 8, sign);
+        canvas.FillRect(static_cast<int>(b.x + 2), static_cast<int>(b.y + 1), static_cast<int>(b.w - 4), 8,
+                        sign);
         canvas.FillRect(static_cast<int>(b.x + 1), static_cast<int>(b.y + 9), static_cast<int>(b.w - 2), 1,
                         Rgb(255, 240, 200));
       }
@@ -140,28 +150,29 @@ void DrawPump(Canvas& canvas, const Rect& light, bool ready) {
   const double cx = (light.left + light.right + 1) / 2.0;
   const double bottom = light.top - 4;
   // Base, barrel, handle and hose.
-  canvas.FillRoundedRect(cx - 18, bottom - 7, 36, 7, 3, VerticalGradient(bottom - 7, Rgb(120, 130, 150), bottom,
-                                                                          Rgb(80, 90, 110)));
-  canvas.FillRoundedRect(cx - 7, bottom - 34, 14, 28, 4, VerticalGradient(bottom - 34, Rgb(240, 84, 84), bottom - 6,
-                                                                           Rgb(190, 50, 60)));
+  canvas.FillRoundedRect(cx - 18, bottom - 7, 36, 7, 3,
+                         VerticalGradient(bottom - 7, Rgb(120, 130, 150), bottom, Rgb(80, 90, 110)));
+  canvas.FillRoundedRect(cx - 7, bottom - 34, 14, 28, 4,
+                         VerticalGradient(bottom - 34, Rgb(240, 84, 84), bottom - 6, Rgb(190, 50, 60)));
   canvas.FillRect(static_cast<int>(cx - 1), static_cast<int>(bottom - 42), 3, 9, Rgb(200, 206, 220));
   canvas.FillRoundedRect(cx - 12, bottom - 45, 24, 4, 2, Solid(Rgb(60, 66, 86)));
   canvas.DrawLine({cx + 7, bottom - 12}, {cx + 24, bottom - 16}, 3, Rgb(60, 66, 86));
   canvas.DrawLine({cx + 24, bottom - 16}, {cx + 31, bottom - 30}, 3, Rgb(60, 66, 86));
   // The light: a green bar while a shot can be taken.
-  canvas.FillRoundedRect(light.left - 3, light.top - 2, light.right - light.left + 7, light.bottom - light.top + 5, 2.5,
-                         Solid(Rgb(30, 36, 52)));
+  canvas.FillRoundedRect(light.left - 3, light.top - 2, light.right - light.left + 7,
+                         light.bottom - light.top + 5, 2.5, Solid(Rgb(30, 36, 52)));
   canvas.FillRect(light.left, light.top, light.right - light.left + 1, light.bottom - light.top + 1,
                   ready ? Rgb(90, 240, 110) : Rgb(64, 74, 92));
   if (ready) canvas.FillRect(light.left + 1, light.top, light.right - light.left - 1, 1, Rgb(200, 255, 200));
   const TextStyle style{1, false, false, 1};
-  DrawText(canvas, light.right + 8, light.top - 3, ready ? "READY" : "WAIT", ready ? Rgb(160, 250, 170) : Rgb(130, 144, 170),
-           style);
+  DrawText(canvas, light.right + 8, light.top - 3, ready ? "READY" : "WAIT",
+           ready ? Rgb(160, 250, 170) : Rgb(130, 144, 170), style);
 }
 
 void DrawSmallButton(Canvas& canvas, const Rect& region, std::string_view caption) {
   const Area b = BoxOf(region);
-  canvas.FillRoundedRect(b.x, b.y, b.w, b.h, 5, VerticalGradient(b.y, Rgb(104, 206, 96), b.y + b.h, Rgb(52, 150, 62)));
+  canvas.FillRoundedRect(b.x, b.y, b.w, b.h, 5,
+                         VerticalGradient(b.y, Rgb(104, 206, 96), b.y + b.h, Rgb(52, 150, 62)));
   canvas.Fill(Outline(RoundedBox(b.x + 0.5, b.y + 0.5, b.w - 1, b.h - 1, 4.5), 1), Rgb(36, 110, 48));
   canvas.FillRoundedRect(b.x + 3, b.y + 2, b.w - 6, 3, 1.5, Solid(Rgb(170, 236, 160)));
   const TextStyle style{1, true, false, 1};
@@ -171,7 +182,8 @@ void DrawSmallButton(Canvas& canvas, const Rect& region, std::string_view captio
 void DrawWideButton(Canvas& canvas, const Rect& button, std::string_view caption) {
   const Area b = BoxOf(button);
   canvas.FillRoundedRect(b.x, b.y + 2, b.w, b.h - 1, 9, Solid(Rgb(20, 60, 40)));
-  canvas.FillRoundedRect(b.x, b.y, b.w, b.h - 2, 9, VerticalGradient(b.y, Rgb(110, 214, 120), b.y + b.h, Rgb(40, 150, 80)));
+  canvas.FillRoundedRect(b.x, b.y, b.w, b.h - 2, 9,
+                         VerticalGradient(b.y, Rgb(110, 214, 120), b.y + b.h, Rgb(40, 150, 80)));
   canvas.FillRoundedRect(b.x + 6, b.y + 3, b.w - 12, 4, 2, Solid(Rgb(176, 240, 176)));
   const TextStyle style{1, true, false, 1};
   DrawTextCentred(canvas, b.x + b.w / 2, b.y + b.h / 2, caption, Rgb(255, 255, 255), style);

@@ -36,7 +36,8 @@ std::string IntendedSignature(const GameState& state) {
     mark(layout::kWind, state.round.windy);
     mark(layout::kBonusLamp, state.round.lamp);
   }
-  for (size_t i = 0; i < layout::kDecorations.size(); ++i) mark(layout::kDecorations[i], state.decorations[i]);
+  for (size_t i = 0; i < layout::kDecorations.size(); ++i)
+    mark(layout::kDecorations[i], state.decorations[i]);
   return signature;
 }
 

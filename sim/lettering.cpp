@@ -32,17 +32,20 @@ Shape WholeLetter(int markerId, PointF o) {
   switch (markerId) {
     case 157: {  // C, opening to the right
       const Shape bowl = Outline(Circle(o.x + 9.5, o.y + 10.5, 6.5), 3.2);
-      return Union(Union(Intersect(bowl, Box(o.x, o.y - 2, 9.5, 22)), Intersect(bowl, Box(o.x + 9.5, o.y - 2, 9, 8.2))),
+      return Union(Union(Intersect(bowl, Box(o.x, o.y - 2, 9.5, 22)),
+                         Intersect(bowl, Box(o.x + 9.5, o.y - 2, 9, 8.2))),
                    Intersect(bowl, Box(o.x + 9.5, o.y + 14.8, 9, 6)));
     }
     case 166:  // N, 17 pixels high
-      return Union(Union(Box(o.x + 1.5, o.y, 3.2, 17), Segment({o.x + 3, o.y + 1.5}, {o.x + 15.1, o.y + 15.5}, 3.2)),
-                   Box(o.x + 13.5, o.y, 3.2, 17));
+      return Union(
+          Union(Box(o.x + 1.5, o.y, 3.2, 17), Segment({o.x + 3, o.y + 1.5}, {o.x + 15.1, o.y + 15.5}, 3.2)),
+          Box(o.x + 13.5, o.y, 3.2, 17));
     case 167:
     case 168:  // d with its ascender
       return Union(Outline(Ellipse(o.x + 5, o.y + 6.5, 3.6, 3.6), 2.4), Box(o.x + 8.2, o.y - 4, 2.4, 15.3));
     case 173: {  // t
-      const Shape foot = Intersect(Outline(Circle(o.x + 8.4, o.y + 6.2, 3.6), 2.4), Box(o.x + 4, o.y + 6.2, 8, 5));
+      const Shape foot =
+          Intersect(Outline(Circle(o.x + 8.4, o.y + 6.2, 3.6), 2.4), Box(o.x + 4, o.y + 6.2, 8, 5));
       return Union(Union(Box(o.x + 3.6, o.y - 2, 2.4, 9), Box(o.x + 0.5, o.y + 2.6, 9, 2.2)), foot);
     }
     default: return {};
@@ -51,7 +54,8 @@ Shape WholeLetter(int markerId, PointF o) {
 
 // The search reports a match's centre as its top-left corner plus half its size, rounded down.
 PointF TopLeft(const Bitmap& picture, Point centre) {
-  return {static_cast<double>(centre.x - picture.Width() / 2), static_cast<double>(centre.y - picture.Height() / 2)};
+  return {static_cast<double>(centre.x - picture.Width() / 2),
+          static_cast<double>(centre.y - picture.Height() / 2)};
 }
 
 void PlateBehind(Canvas& canvas, double left, double top, double right, double bottom, Colour colour) {
@@ -80,7 +84,8 @@ void DrawCapitalPlate(Canvas& canvas, int markerId, Point marker, std::string_vi
   canvas.Copy(picture, 0, 0, picture.Width(), picture.Height(), static_cast<int>(o.x), static_cast<int>(o.y));
 }
 
-void DrawSmallPlate(Canvas& canvas, int markerId, Point marker, std::string_view before, std::string_view after) {
+void DrawSmallPlate(Canvas& canvas, int markerId, Point marker, std::string_view before,
+                    std::string_view after) {
   const Bitmap picture = DrawLetterMarker(markerId);
   if (!picture) return;
   const MarkerColours colours = ColoursOf(picture);
@@ -90,7 +95,8 @@ void DrawSmallPlate(Canvas& canvas, int markerId, Point marker, std::string_view
   const int beforeX = static_cast<int>(o.x) - 2 - beforeWidth;
   const int afterX = static_cast<int>(o.x) + picture.Width() + 3;
   const int afterWidth = after.empty() ? -3 : MeasureText(after, kSmall).width;
-  PlateBehind(canvas, beforeX - 9, o.y - 7, afterX + afterWidth + 9, o.y + picture.Height() + 6, colours.background);
+  PlateBehind(canvas, beforeX - 9, o.y - 7, afterX + afterWidth + 9, o.y + picture.Height() + 6,
+              colours.background);
   canvas.Fill(WholeLetter(markerId, o), colours.ink);
   DrawText(canvas, beforeX, lineTop, before, colours.ink, kSmall);
   DrawText(canvas, afterX, lineTop, after, colours.ink, kSmall);

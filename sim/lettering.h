@@ -14,6 +14,7 @@ namespace zephyrin {
 void DrawCapitalPlate(Canvas& canvas, int markerId, Point marker, std::string_view rest);
 // A small letter (167: d, 168: the same in grey, 173: t) with the marker's centre at `marker`,
 // between `before` and `after`.
-void DrawSmallPlate(Canvas& canvas, int markerId, Point marker, std::string_view before, std::string_view after);
+void DrawSmallPlate(Canvas& canvas, int markerId, Point marker, std::string_view before,
+                    std::string_view after);
 
 }  // namespace zephyrin

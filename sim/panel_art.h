@@ -17,8 +17,8 @@ void DrawPopup(Canvas& canvas, const Rect& button, int message);
 void DrawGiftConfirmation(Canvas& canvas);
 // The end screens' panel with its title, the small green score field with its label, and the
 // same number large at `numberTop`; the caller draws the field's digits and the buttons.
-void DrawEndPanel(Canvas& canvas, std::string_view title, std::string_view label, const Rect& field, int64_t number,
-                  int numberTop);
+void DrawEndPanel(Canvas& canvas, std::string_view title, std::string_view label, const Rect& field,
+                  int64_t number, int numberTop);
 void DrawGhostButton(Canvas& canvas, const Rect& button, std::string_view caption);
 void DrawRoundBanner(Canvas& canvas, int round, int rounds);
 void DrawStartCard(Canvas& canvas);

@@ -15,7 +15,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr Colour kInk = Rgb(22, 18, 30);  // near-black: the dark edge of thorn balls
 
 constexpr Colour kBalloonColours[kBalloonColourCount] = {
-    Rgb(232, 58, 72), Rgb(246, 108, 178), Rgb(150, 92, 214), Rgb(72, 186, 96), Rgb(64, 136, 232), Rgb(32, 186, 188),
+    Rgb(232, 58, 72), Rgb(246, 108, 178), Rgb(150, 92, 214),
+    Rgb(72, 186, 96), Rgb(64, 136, 232),  Rgb(32, 186, 188),
 };
 
 PointF Polar(double cx, double cy, double radius, double angle) {
@@ -29,13 +30,14 @@ void DrawThornBall(Canvas& canvas, double cx, double cy, double radius, int vari
   for (int i = 0; i < spikes; ++i) {
     const double a = turn + 2 * kPi * i / spikes;
     const double half = kPi / spikes * 0.55;
-    canvas.Fill(Polygon({Polar(cx, cy, body - 1, a - half), Polar(cx, cy, radius, a), Polar(cx, cy, body - 1, a + half)}),
+    canvas.Fill(Polygon({Polar(cx, cy, body - 1, a - half), Polar(cx, cy, radius, a),
+                         Polar(cx, cy, body - 1, a + half)}),
                 kInk);
   }
   const Colour bodies[4] = {Rgb(96, 54, 118), Rgb(118, 62, 70), Rgb(66, 78, 120), Rgb(88, 94, 60)};
   const Colour tone = bodies[variant % 4];
-  canvas.Fill(Circle(cx, cy, body), RadialGradient({cx - body * 0.35, cy - body * 0.4}, body * 1.3,
-                                                   Lighten(tone, 0.35), tone));
+  canvas.Fill(Circle(cx, cy, body),
+              RadialGradient({cx - body * 0.35, cy - body * 0.4}, body * 1.3, Lighten(tone, 0.35), tone));
   canvas.DrawRing(cx, cy, body - 0.8, 1.8, kInk);
   // A grumpy face: eyes with pupils and brows.
   const double eye = std::max(2.0, body * 0.24);
@@ -44,8 +46,8 @@ void DrawThornBall(Canvas& canvas, double cx, double cy, double radius, int vari
     const double ey = cy - body * 0.08;
     canvas.FillCircle(ex, ey, eye, Rgb(246, 244, 236));
     canvas.FillCircle(ex + side * -0.4, ey + 0.5, eye * 0.55, kInk);
-    canvas.DrawLine({ex - eye * 1.2, ey - eye * (side < 0 ? 1.7 : 1.1)}, {ex + eye * 1.2, ey - eye * (side < 0 ? 1.1 : 1.7)},
-                    1.4, kInk);
+    canvas.DrawLine({ex - eye * 1.2, ey - eye * (side < 0 ? 1.7 : 1.1)},
+                    {ex + eye * 1.2, ey - eye * (side < 0 ? 1.1 : 1.7)}, 1.4, kInk);
   }
   canvas.DrawLine({cx - body * 0.3, cy + body * 0.45}, {cx + body * 0.3, cy + body * 0.45}, 1.4, kInk);
 }
@@ -68,7 +70,8 @@ void DrawBird(Canvas& canvas, double cx, double cy, double radius, int variant) 
   canvas.FillCircle(head, cy - radius * 0.02, radius * 0.2, Rgb(250, 251, 253));
   canvas.Fill(Outline(Circle(head, cy - radius * 0.02, radius * 0.2), 1.0), edge);
   const double dir = variant % 2 ? -1 : 1;
-  canvas.Fill(Polygon({{head + dir * radius * 0.16, cy - radius * 0.1}, {head + dir * radius * 0.42, cy + radius * 0.02},
+  canvas.Fill(Polygon({{head + dir * radius * 0.16, cy - radius * 0.1},
+                       {head + dir * radius * 0.42, cy + radius * 0.02},
                        {head + dir * radius * 0.16, cy + radius * 0.08}}),
               Rgb(248, 168, 60));
   canvas.FillCircle(head + dir * radius * 0.06, cy - radius * 0.07, 1.3, Rgb(52, 66, 120));
@@ -125,7 +128,8 @@ void DrawSkyObject(Canvas& canvas, const BoardObject& object, Point board) {
   const double cx = board.x + object.centre.x + 0.5;
   const double cy = board.y + object.centre.y + 0.5;
   // Harmless things trail a faint puff of air, wide enough for any 14-pixel grid to touch.
-  if (!object.Dark()) canvas.Fill(Circle(cx, cy, std::max(11.0, object.radius * 0.8)), Rgb(255, 255, 255), Edge::kSmooth, 0.22);
+  if (!object.Dark())
+    canvas.Fill(Circle(cx, cy, std::max(11.0, object.radius * 0.8)), Rgb(255, 255, 255), Edge::kSmooth, 0.22);
   switch (object.thing) {
     case Thing::kThornBall: DrawThornBall(canvas, cx, cy, object.radius, object.variant); break;
     case Thing::kBird: DrawBird(canvas, cx, cy, object.radius, object.variant); break;
@@ -135,7 +139,8 @@ void DrawSkyObject(Canvas& canvas, const BoardObject& object, Point board) {
 }
 
 void DrawBalloon(Canvas& canvas, double cx, double cy, double radius, int colour) {
-  const Colour tone = kBalloonColours[((colour % kBalloonColourCount) + kBalloonColourCount) % kBalloonColourCount];
+  const Colour tone =
+      kBalloonColours[((colour % kBalloonColourCount) + kBalloonColourCount) % kBalloonColourCount];
   const double ry = radius * 1.14;
   // The string first, swaying below the knot.
   PointF last{cx, cy + ry + 2};
@@ -146,20 +151,22 @@ void DrawBalloon(Canvas& canvas, double cx, double cy, double radius, int colour
     last = next;
   }
   canvas.Fill(Polygon({{cx, cy + ry - 1}, {cx - 3, cy + ry + 4}, {cx + 3, cy + ry + 4}}), Darken(tone, 0.2));
-  canvas.Fill(Ellipse(cx, cy, radius, ry),
-              RadialGradient({cx - radius * 0.35, cy - ry * 0.4}, radius * 1.6, Lighten(tone, 0.45), Darken(tone, 0.18)));
-  canvas.FillEllipse(cx - radius * 0.38, cy - ry * 0.42, std::max(1.0, radius * 0.16), std::max(1.5, ry * 0.24),
-                     Lighten(tone, 0.75));
+  canvas.Fill(Ellipse(cx, cy, radius, ry), RadialGradient({cx - radius * 0.35, cy - ry * 0.4}, radius * 1.6,
+                                                          Lighten(tone, 0.45), Darken(tone, 0.18)));
+  canvas.FillEllipse(cx - radius * 0.38, cy - ry * 0.42, std::max(1.0, radius * 0.16),
+                     std::max(1.5, ry * 0.24), Lighten(tone, 0.75));
 }
 
 void DrawBurst(Canvas& canvas, double cx, double cy, double radius, int colour, double progress) {
-  const Colour tone = kBalloonColours[((colour % kBalloonColourCount) + kBalloonColourCount) % kBalloonColourCount];
+  const Colour tone =
+      kBalloonColours[((colour % kBalloonColourCount) + kBalloonColourCount) % kBalloonColourCount];
   const double reach = radius * (0.6 + progress * 0.9);
   for (int i = 0; i < 9; ++i) {
     const double a = i * 2 * kPi / 9 + 0.3;
     const PointF p = Polar(cx, cy, reach, a);
     const double s = std::max(1.5, radius * 0.18 * (1 - progress));
-    canvas.Fill(Polygon({Polar(p.x, p.y, s, a), Polar(p.x, p.y, s * 0.7, a + 2.2), Polar(p.x, p.y, s * 0.7, a - 2.2)}),
+    canvas.Fill(Polygon({Polar(p.x, p.y, s, a), Polar(p.x, p.y, s * 0.7, a + 2.2),
+                         Polar(p.x, p.y, s * 0.7, a - 2.2)}),
                 Mix(tone, Rgb(255, 255, 255), progress * 0.6));
   }
   if (progress < 0.7) {

@@ -51,7 +51,9 @@ BoardObject Draw(GameRandom& random, Thing thing, double left, double top, doubl
 
 }  // namespace
 
-double ThornClearance(const std::vector<BoardObject>& objects, BoardPoint at) { return Clearance(objects, at, true); }
+double ThornClearance(const std::vector<BoardObject>& objects, BoardPoint at) {
+  return Clearance(objects, at, true);
+}
 
 double ThingClearance(const std::vector<BoardObject>& objects, BoardPoint at) {
   return Clearance(objects, at, false);

@@ -5,8 +5,6 @@
 
 namespace zephyrin {
 
-Bitmap NewSprite(int32_t width, int32_t height) { return Bitmap::Create(width, height, 32); }
-
 void PutSprite(Bitmap& target, const Bitmap& sprite, int32_t x, int32_t y) {
   if (!target || !sprite || target.BitsPerPixel() != 24) return;
   const int bytes = sprite.BitsPerPixel() / 8;
@@ -25,7 +23,8 @@ void PutSprite(Bitmap& target, const Bitmap& sprite, int32_t x, int32_t y) {
       if (alpha == 255) {
         d[0] = s[0], d[1] = s[1], d[2] = s[2];
       } else if (alpha != 0) {
-        for (int c = 0; c < 3; ++c) d[c] = static_cast<uint8_t>((s[c] * alpha + d[c] * (255 - alpha) + 127) / 255);
+        for (int c = 0; c < 3; ++c)
+          d[c] = static_cast<uint8_t>((s[c] * alpha + d[c] * (255 - alpha) + 127) / 255);
       }
     }
   }
@@ -36,7 +35,8 @@ void CopyArea(Bitmap& target, const Bitmap& source, const Rect& area) {
   const int32_t right = std::min({area.right, target.Width() - 1, source.Width() - 1});
   if (right < left || target.BitsPerPixel() != source.BitsPerPixel()) return;
   const size_t bytes = static_cast<size_t>(target.BitsPerPixel() / 8);
-  for (int32_t y = std::max(0, area.top); y <= std::min({area.bottom, target.Height() - 1, source.Height() - 1}); ++y)
+  for (int32_t y = std::max(0, area.top);
+       y <= std::min({area.bottom, target.Height() - 1, source.Height() - 1}); ++y)
     std::memcpy(target.TopRow(y) + left * bytes, source.TopRow(y) + left * bytes, (right - left + 1) * bytes);
 }
 
@@ -50,7 +50,8 @@ void FillSolid(Bitmap& target, const Rect& area, Colour colour) {
   const int32_t right = std::min(area.right, target.Width() - 1);
   for (int32_t y = std::max(0, area.top); y <= std::min(area.bottom, target.Height() - 1); ++y) {
     uint8_t* p = target.TopRow(y) + static_cast<size_t>(left) * 3;
-    for (int32_t x = left; x <= right; ++x, p += 3) p[0] = BlueOf(colour), p[1] = GreenOf(colour), p[2] = RedOf(colour);
+    for (int32_t x = left; x <= right; ++x, p += 3)
+      p[0] = BlueOf(colour), p[1] = GreenOf(colour), p[2] = RedOf(colour);
   }
 }
 

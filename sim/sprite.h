@@ -5,8 +5,6 @@
 
 namespace zephyrin {
 
-// A transparent sheet to draw a sprite on.
-Bitmap NewSprite(int32_t width, int32_t height);
 // Lays a 32-bit sprite (or copies a 24-bit picture) onto a 24-bit picture with its top-left
 // corner at (x, y); whatever falls outside is clipped.
 void PutSprite(Bitmap& target, const Bitmap& sprite, int32_t x, int32_t y);

@@ -21,8 +21,8 @@ class XorBasis {
 
  private:
   struct Row {
-    uint32_t value = 0;    // its highest set bit is the row's pivot
-    uint32_t recipe = 0;   // which taken vectors XOR to `value`
+    uint32_t value = 0;   // its highest set bit is the row's pivot
+    uint32_t recipe = 0;  // which taken vectors XOR to `value`
   };
   std::array<Row, kDimension> rows_{};  // by pivot bit; value 0 means no row
   int size_ = 0;

@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
   std::string error;
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (!ParseFrontEndOptions(args, true, options, error)) {
-    std::fprintf(stderr, "refgame-render: %s\n%s", error.c_str(), FrontEndUsage("refgame-render", true).c_str());
+    std::fprintf(stderr, "refgame-render: %s\n%s", error.c_str(),
+                 FrontEndUsage("refgame-render", true).c_str());
     return 2;
   }
   if (options.help) {

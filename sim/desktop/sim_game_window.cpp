@@ -17,12 +17,13 @@ MouseButton ButtonOf(SimButton button) {
 SimGameWindow::SimGameWindow(SimDesktop& desktop, const SimGameWindowSpec& spec)
     : desktop_(desktop),
       sink_(spec.sink),
-      window_(spec.setup, spec.look,
-              [this](const std::string& line) {
-                lines_.push_back(line);
-                if (sink_) sink_(line);
-              },
-              desktop.clock.Elapsed()) {
+      window_(
+          spec.setup, spec.look,
+          [this](const std::string& line) {
+            lines_.push_back(line);
+            if (sink_) sink_(line);
+          },
+          desktop.clock.Elapsed()) {
   const Rect rect{spec.position.x, spec.position.y, spec.position.x + spec.look.width,
                   spec.position.y + spec.look.height};
   handle_ = desktop_.windows.Create({.className = spec.className, .title = spec.look.title, .rect = rect});

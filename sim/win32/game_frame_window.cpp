@@ -67,8 +67,8 @@ void GameFrameWindow::Paint() {
   const Bitmap& picture = game_.Picture();
   paintedKey_ = game_.PictureKey();
   const BITMAPINFO info = Dib24Info(picture.Width(), picture.Height());
-  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.Width()), static_cast<DWORD>(picture.Height()), 0, 0, 0,
-                    static_cast<UINT>(picture.Height()), picture.Bits(), &info, DIB_RGB_COLORS);
+  SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.Width()), static_cast<DWORD>(picture.Height()), 0, 0,
+                    0, static_cast<UINT>(picture.Height()), picture.Bits(), &info, DIB_RGB_COLORS);
   EndPaint(window_, &paint);
 }
 

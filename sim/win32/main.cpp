@@ -1,6 +1,6 @@
 // refgame.exe: the reference game in a browser-like window. See FrontEndUsage for the options.
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <memory>

@@ -18,9 +18,16 @@ inline constexpr Colour kInk = Rgb(108, 201, 18);
 inline constexpr int kInkTolerance = 60;
 
 inline constexpr std::array<std::array<uint32_t, 2>, 10> kGlyphHashTable{{
-    {0x0952EEDC, 0x20F9E1AB}, {0x494734AD, 0x0F0DA2C2}, {0x8BD767F9, 0x3170A733}, {0x3F41AC3F, 0x2FE4D3BF},
-    {0x7FA4E805, 0x272DAD34}, {0xD6D3E288, 0x285FC6AD}, {0xA0192D0C, 0x8093E7D3}, {0x568AED72, 0x3A84F7ED},
-    {0x45790DE2, 0x5C9E7F3F}, {0xB56FA774, 0x4AB7D5AF},
+    {0x0952EEDC, 0x20F9E1AB},
+    {0x494734AD, 0x0F0DA2C2},
+    {0x8BD767F9, 0x3170A733},
+    {0x3F41AC3F, 0x2FE4D3BF},
+    {0x7FA4E805, 0x272DAD34},
+    {0xD6D3E288, 0x285FC6AD},
+    {0xA0192D0C, 0x8093E7D3},
+    {0x568AED72, 0x3A84F7ED},
+    {0x45790DE2, 0x5C9E7F3F},
+    {0xB56FA774, 0x4AB7D5AF},
 }};
 
 inline int RecogniseGlyph(const Bitmap& capture) {
@@ -43,8 +50,10 @@ inline int64_t ReadNumber(const Bitmap& snapshot, const Rect& field) {
   const auto glyphStart = [&](int32_t from) {
     bool metBlank = false;
     for (int32_t x = from; x < w; ++x) {
-      if (!metBlank) metBlank = blank(x);
-      else if (!blank(x)) return x - 1;
+      if (!metBlank)
+        metBlank = blank(x);
+      else if (!blank(x))
+        return x - 1;
     }
     return -1;
   };

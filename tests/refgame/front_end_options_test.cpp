@@ -8,10 +8,19 @@ namespace {
 TEST(FrontEndOptions, ReadEveryOption) {
   FrontEndOptions options;
   std::string error;
-  ASSERT_TRUE(ParseFrontEndOptions({"--seed", "42", "--log", "game.log", "--x", "-10", "--y", "20", "--width", "900",
-                                    "--height", "700", "--class", "MozillaWindowClass", "--title", "Sky - Browser",
-                                    "--frame-x", "5", "--frame-y", "90", "--start", "gameover-displaced-125", "--pace",
-                                    "FAST", "--out", "w.bmp"},
+  ASSERT_TRUE(ParseFrontEndOptions({"--seed",    "42",
+                                    "--log",     "game.log",
+                                    "--x",       "-10",
+                                    "--y",       "20",
+                                    "--width",   "900",
+                                    "--height",  "700",
+                                    "--class",   "MozillaWindowClass",
+                                    "--title",   "Sky - Browser",
+                                    "--frame-x", "5",
+                                    "--frame-y", "90",
+                                    "--start",   "gameover-displaced-125",
+                                    "--pace",    "FAST",
+                                    "--out",     "w.bmp"},
                                    true, options, error))
       << error;
   EXPECT_EQ(options.setup.seed, 42u);

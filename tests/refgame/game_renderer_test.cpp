@@ -43,10 +43,13 @@ void ExpectForcingInvisible(uint64_t seed, StartKind kind, int64_t number = 0) {
         inForced |= signature[pos] == 'X' && Inside(layout::kProbeSpots[pos].region, p);
       EXPECT_TRUE(inForced) << x << "," << y;
       EXPECT_FALSE(Inside(layout::kCapitalMarker, p) || Inside(layout::kSmallMarker, p)) << x << "," << y;
-      EXPECT_FALSE(Inside(layout::kFinalScoreField, p) || Inside(layout::kRoundScoreField, p)) << x << "," << y;
+      EXPECT_FALSE(Inside(layout::kFinalScoreField, p) || Inside(layout::kRoundScoreField, p))
+          << x << "," << y;
       if (Inside(layout::kBoard, p)) {
-        const uint8_t* sky = FramePainter::EmptySky().TopRow(y - layout::kBoard.top) + (x - layout::kBoard.left) * 3;
-        EXPECT_FALSE(a[0] == sky[0] && a[1] == sky[1] && a[2] == sky[2]) << "sky pixel flipped at " << x << "," << y;
+        const uint8_t* sky =
+            FramePainter::EmptySky().TopRow(y - layout::kBoard.top) + (x - layout::kBoard.left) * 3;
+        EXPECT_FALSE(a[0] == sky[0] && a[1] == sky[1] && a[2] == sky[2])
+            << "sky pixel flipped at " << x << "," << y;
       }
     }
   }
@@ -84,7 +87,8 @@ TEST(GameRenderer, AStateDrawnAgainGivesTheSamePicture) {
     // Only the header (a shot fewer, tokens won) differs from the first picture.
     const Bitmap& after = renderer.Render(game);
     for (int y = layout::kHeader.bottom + 1; y < layout::kFrameHeight; ++y)
-      EXPECT_EQ(0, std::memcmp(first.TopRow(y), after.TopRow(y), static_cast<size_t>(first.Width()) * 3)) << y;
+      EXPECT_EQ(0, std::memcmp(first.TopRow(y), after.TopRow(y), static_cast<size_t>(first.Width()) * 3))
+          << y;
   }
 }
 

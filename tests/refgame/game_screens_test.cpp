@@ -32,7 +32,8 @@ struct Shown {
   void Snapshot() { capture.SnapshotWindow(Window()); }
   // The centre of a rectangle of the frame, in window coordinates.
   Point Centre(const Rect& frameRect) const {
-    return {look().frame.x + (frameRect.left + frameRect.right) / 2, look().frame.y + (frameRect.top + frameRect.bottom) / 2};
+    return {look().frame.x + (frameRect.left + frameRect.right) / 2,
+            look().frame.y + (frameRect.top + frameRect.bottom) / 2};
   }
   const BrowserLook& look() const { return game.Window().Look(); }
 
@@ -51,8 +52,8 @@ void ExpectReadsAsIntended(Shown& shown, const std::string& label) {
   const Rect rect = shown.sim.windows.WindowRect(shown.Window());
   const bool tracked = truth.view == "gameover-displaced";
   const auto located = tracked ? refgame_test::Track(shown.capture, shown.Window(), truth.anchor)
-                               : refgame_test::LocateAnchor(shown.capture, shown.Window(), rect.right - rect.left,
-                                                            rect.bottom - rect.top);
+                               : refgame_test::LocateAnchor(shown.capture, shown.Window(),
+                                                            rect.right - rect.left, rect.bottom - rect.top);
   ASSERT_TRUE(located.has_value());
   EXPECT_EQ(located->anchor, truth.anchor);
   EXPECT_EQ(located->marker, truth.marker.found);
@@ -120,7 +121,8 @@ TEST(GameScreens, ShotsAndRoundIntroReadAsIntended) {
   shown.sim.clock.Sleep(300);
   ExpectReadsAsIntended(shown, "board");
   // A balloon growing, then floating away.
-  const Point sky{shown.look().frame.x + layout::kBoard.right - 50, shown.look().frame.y + layout::kBoard.bottom - 50};
+  const Point sky{shown.look().frame.x + layout::kBoard.right - 50,
+                  shown.look().frame.y + layout::kBoard.bottom - 50};
   shown.sim.hand.Move(shown.Screen(sky));
   shown.sim.hand.Press();
   shown.sim.clock.Sleep(200);
@@ -151,7 +153,8 @@ TEST(GameScreens, DisplacedPlayAgainIsFoundOnlyByTheButtonSearchAndClicksThrough
   shown.Snapshot();
   // The hash test of 11 fails; the search finds the button outside the tracking square.
   EXPECT_FALSE(shown.capture.ProbeRegion(shown.Window(), 0xFD676884, truth.regions[11]));
-  EXPECT_FALSE(shown.capture.ProbeRegion(shown.Window(), 0xFD676884, At(truth.anchor, refgame_test::kProbeTable[11].offsets)));
+  EXPECT_FALSE(shown.capture.ProbeRegion(shown.Window(), 0xFD676884,
+                                         At(truth.anchor, refgame_test::kProbeTable[11].offsets)));
   const Rect square{truth.anchor.x - 25, truth.anchor.y - 25, truth.anchor.x + 25, truth.anchor.y + 25};
   EXPECT_FALSE(refgame_test::FindPrimaryMarker(shown.capture, shown.Window(), square));
   shown.sim.hand.Move(shown.Screen({truth.regions[11].left + 5, truth.regions[11].top + 5}));
@@ -163,7 +166,8 @@ TEST(GameScreens, DisplacedPlayAgainIsFoundOnlyByTheButtonSearchAndClicksThrough
 TEST(GameScreens, NoAnchorButtonLookAnywhereButWhereItBelongs) {
   // The primary marker with its checks appears only as the start button and the displaced
   // "Play Again": a full search of every other screen finds none.
-  for (const StartKind kind : {StartKind::kBoard, StartKind::kPopup, StartKind::kRoundEnd, StartKind::kGameOver}) {
+  for (const StartKind kind :
+       {StartKind::kBoard, StartKind::kPopup, StartKind::kRoundEnd, StartKind::kGameOver}) {
     Shown shown(Quick(9, kind, kind == StartKind::kPopup ? 9 : 77));
     shown.Snapshot();
     const Rect rect = shown.sim.windows.WindowRect(shown.Window());

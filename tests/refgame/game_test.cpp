@@ -17,13 +17,14 @@ using layout::kBoard;
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 Point OnBoard(BoardPoint p) {
-  return {kBoard.left + static_cast<int32_t>(std::lround(p.x)), kBoard.top + static_cast<int32_t>(std::lround(p.y))};
+  return {kBoard.left + static_cast<int32_t>(std::lround(p.x)),
+          kBoard.top + static_cast<int32_t>(std::lround(p.y))};
 }
 
 // A game with its log kept, and a clock that only moves forward.
 struct Played {
-  explicit Played(GameSetup setup) : log([this](const std::string& line) { lines.push_back(line); }),
-                                     game(setup, log) {}
+  explicit Played(GameSetup setup)
+      : log([this](const std::string& line) { lines.push_back(line); }), game(setup, log) {}
   Played(uint64_t seed, StartKind kind, int64_t number = 0, Pace pace = Pace::kFast)
       : Played(GameSetup{seed, pace, {kind, number}, {}}) {}
 
@@ -50,7 +51,9 @@ struct Played {
   uint64_t now = 0;
 };
 
-int Marked(const std::string& signature, int position) { return signature[static_cast<size_t>(position)] == 'X'; }
+int Marked(const std::string& signature, int position) {
+  return signature[static_cast<size_t>(position)] == 'X';
+}
 
 TEST(Game, StartButtonLeadsThroughTheIntroToAReadyBoard) {
   Played p(3, StartKind::kStart);
@@ -159,7 +162,8 @@ TEST(Game, RoundsEndWithTheirTokensAndTheGameWithTheTotal) {
   int64_t total = 0;
   for (int round = 1; round <= rules.roundsPerGame; ++round) {
     for (int shot = 0; shot < rules.shotsPerRound; ++shot) {
-      while (state.overlay == Overlay::kPopup) p.Click(Centre(layout::kProbeSpots[state.popupPosition].region));
+      while (state.overlay == Overlay::kPopup)
+        p.Click(Centre(layout::kProbeSpots[state.popupPosition].region));
       ASSERT_EQ(p.View(), "board-ready");
       p.Hold({kBoard.right - 40, kBoard.bottom - 40}, 400);
       p.Wait(rules.flightMs);
@@ -282,14 +286,21 @@ TEST(GameSetup, StartScreensByName) {
     int64_t number;
   };
   const Case cases[] = {
-      {"start", true, StartKind::kStart, 0},         {"board", true, StartKind::kBoard, 0},
-      {"board-empty", true, StartKind::kBoardEmpty, 0}, {"popup-5", true, StartKind::kPopup, 5},
-      {"popup-4", false, {}, 0},                     {"popup-11", false, {}, 0},
-      {"corner-13", true, StartKind::kCorner, 13},   {"corner-12", false, {}, 0},
-      {"roundend-0", true, StartKind::kRoundEnd, 0}, {"gameover-12345678", true, StartKind::kGameOver, 12345678},
+      {"start", true, StartKind::kStart, 0},
+      {"board", true, StartKind::kBoard, 0},
+      {"board-empty", true, StartKind::kBoardEmpty, 0},
+      {"popup-5", true, StartKind::kPopup, 5},
+      {"popup-4", false, {}, 0},
+      {"popup-11", false, {}, 0},
+      {"corner-13", true, StartKind::kCorner, 13},
+      {"corner-12", false, {}, 0},
+      {"roundend-0", true, StartKind::kRoundEnd, 0},
+      {"gameover-12345678", true, StartKind::kGameOver, 12345678},
       {"gameover-displaced-7", true, StartKind::kGameOverDisplaced, 7},
-      {"gameover-123456789", false, {}, 0},          {"gameover--1", false, {}, 0},
-      {"gameover-", false, {}, 0},                   {"roundend-1x", false, {}, 0},
+      {"gameover-123456789", false, {}, 0},
+      {"gameover--1", false, {}, 0},
+      {"gameover-", false, {}, 0},
+      {"roundend-1x", false, {}, 0},
       {"Start", false, {}, 0},
   };
   for (const Case& c : cases) {

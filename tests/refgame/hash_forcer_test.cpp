@@ -81,7 +81,9 @@ TEST(HashForcer, FallsBackOnlyWhenItMustAndRefusesTheImpossible) {
   HashForcer forcer;
   Bitmap picture = Noise(12, 4, 3);
   // Three preferred pixels (9 bytes) cannot span 32 bits: the fallback pixels are used too.
-  const auto few = [](int32_t x, int32_t y) { return y == 0 && x < 3 ? FlipUse::kPreferred : FlipUse::kFallback; };
+  const auto few = [](int32_t x, int32_t y) {
+    return y == 0 && x < 3 ? FlipUse::kPreferred : FlipUse::kFallback;
+  };
   EXPECT_TRUE(forcer.Force(picture, {0, 0, 11, 3}, 0xCAFEF00D, few));
   EXPECT_EQ(HashBitmapRegion(picture, {0, 0, 11, 3}), 0xCAFEF00Du);
   const Bitmap before = picture.Clone();

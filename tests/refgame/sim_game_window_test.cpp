@@ -44,7 +44,8 @@ TEST(SimGameWindow, IsABrowserWindowWhoseGameAnswersInputOnTheVirtualClock) {
   SendButton(sim, true);
   sim.clock.Sleep(70);
   SendButton(sim, false);
-  EXPECT_TRUE(Logged(game, "\"event\":\"mouse\",\"kind\":\"up\",\"x\":" + std::to_string(start.regions[0].left + 40)));
+  EXPECT_TRUE(Logged(
+      game, "\"event\":\"mouse\",\"kind\":\"up\",\"x\":" + std::to_string(start.regions[0].left + 40)));
   EXPECT_TRUE(Logged(game, "\"button\":\"left\",\"held\":70"));
   EXPECT_EQ(game.Truth().view, "intro");
   sim.RunFor(1000);
@@ -57,8 +58,8 @@ TEST(SimGameWindow, IsABrowserWindowWhoseGameAnswersInputOnTheVirtualClock) {
   SendButton(sim, true);
   sim.clock.Sleep(640);
   SendButton(sim, false);
-  EXPECT_TRUE(Logged(game, "\"event\":\"shot\",\"x\":" + std::to_string(at.x) + ",\"y\":" + std::to_string(at.y) +
-                               ",\"held\":640"));
+  EXPECT_TRUE(Logged(game, "\"event\":\"shot\",\"x\":" + std::to_string(at.x) +
+                               ",\"y\":" + std::to_string(at.y) + ",\"held\":640"));
   EXPECT_EQ(game.Truth().shotsTaken, 1);
 
   // The browser's zoom chord reaches the game's log.
@@ -94,7 +95,8 @@ TEST(SimGameWindow, CapturesFollowTheGameAsTimePasses) {
   const Bitmap after = capture();
   const int32_t skyTop = truth.board.top - 5;
   const size_t rows = static_cast<size_t>(ready.Height() - skyTop);  // stored bottom-up: from stored row 0
-  EXPECT_EQ(0, std::memcmp(ready.StoredRow(0), after.StoredRow(0), static_cast<size_t>(ready.RowPitch()) * rows));
+  EXPECT_EQ(
+      0, std::memcmp(ready.StoredRow(0), after.StoredRow(0), static_cast<size_t>(ready.RowPitch()) * rows));
 }
 
 TEST(SimGameWindow, ClosesItsWindowWhenDestroyed) {

@@ -1,5 +1,7 @@
 // The sky as the assistant's aim sees it: samples on a 14-pixel grid that differ from the empty
 // sky are dark when a near-black pixel lies within 10 pixels, plain otherwise.
+#include "sim/sky_objects.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,7 +12,6 @@
 #include "sim/frame_painter.h"
 #include "sim/game.h"
 #include "sim/game_layout.h"
-#include "sim/sky_objects.h"
 
 namespace zephyrin {
 namespace {
@@ -20,11 +21,14 @@ Bitmap PaintedSky(const Game& game) {
   Bitmap frame = Bitmap::Create(layout::kFrameWidth, layout::kFrameHeight, 24);
   painter.Paint(game.State(), frame);
   Bitmap sky = Bitmap::Create(560, 281, 24);
-  for (int y = 0; y < 281; ++y) std::memcpy(sky.TopRow(y), frame.TopRow(layout::kBoard.top + y) + layout::kBoard.left * 3, 560 * 3);
+  for (int y = 0; y < 281; ++y)
+    std::memcpy(sky.TopRow(y), frame.TopRow(layout::kBoard.top + y) + layout::kBoard.left * 3, 560 * 3);
   return sky;
 }
 
-bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) { return std::memcmp(a.TopRow(y) + x * 3, b.TopRow(y) + x * 3, 3) != 0; }
+bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) {
+  return std::memcmp(a.TopRow(y) + x * 3, b.TopRow(y) + x * 3, 3) != 0;
+}
 
 TEST(SkyObjects, AnEmptySkyIsTheReferencePictureExactly) {
   GameLog log;
@@ -50,7 +54,8 @@ TEST(SkyObjects, ThornBallsSampleDarkAndTheOtherThingsPlain) {
         // The thing the sample lies on.
         int owner = -1;
         for (size_t i = 0; i < objects.size(); ++i)
-          if (std::hypot(objects[i].centre.x - x, objects[i].centre.y - y) <= objects[i].radius + 3) owner = static_cast<int>(i);
+          if (std::hypot(objects[i].centre.x - x, objects[i].centre.y - y) <= objects[i].radius + 3)
+            owner = static_cast<int>(i);
         ASSERT_GE(owner, 0) << "seed " << seed << ": a stray mark at " << x << "," << y;
         ++samplesOf[static_cast<size_t>(owner)];
         const bool thornNear = ThornClearance(objects, {double(x), double(y)}) < 14.2;
@@ -63,7 +68,8 @@ TEST(SkyObjects, ThornBallsSampleDarkAndTheOtherThingsPlain) {
         }
       }
     }
-    for (size_t i = 0; i < objects.size(); ++i) EXPECT_GT(samplesOf[i], 0) << "seed " << seed << ": unseen thing " << i;
+    for (size_t i = 0; i < objects.size(); ++i)
+      EXPECT_GT(samplesOf[i], 0) << "seed " << seed << ": unseen thing " << i;
   }
   EXPECT_GT(dark, 50);
   EXPECT_GT(plain, 30);
