@@ -1,6 +1,7 @@
 // refgame.exe: the reference game in a browser-like window. See FrontEndUsage for the options.
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cstdio>
 #include <memory>
