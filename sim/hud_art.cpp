@@ -185,7 +185,7 @@ void DrawWideButton(Canvas& canvas, const Rect& button, std::string_view caption
   canvas.FillRoundedRect(b.x, b.y, b.w, b.h - 2, 9,
                          VerticalGradient(b.y, Rgb(110, 214, 120), b.y + b.h, Rgb(40, 150, 80)));
   canvas.FillRoundedRect(b.x + 6, b.y + 3, b.w - 12, 4, 2, Solid(Rgb(176, 240, 176)));
-  const TextStyle style{1, true, false, 1};
+  const TextStyle style{b.h >= 40 ? 2.0 : 1.0, true, false, 1};
   DrawTextCentred(canvas, b.x + b.w / 2, b.y + b.h / 2, caption, Rgb(255, 255, 255), style);
 }
 
