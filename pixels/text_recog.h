@@ -22,10 +22,10 @@ struct DigitLayout {
   int tolerance = 0;
 };
 
-inline constexpr Colour kDigitInk = Rgb(108, 201, 18);
+inline constexpr Colour kScoreInk = Rgb(108, 201, 18);
 // The tokens on the game-over screen, and on the round-end screen (eleven rows lower).
-inline constexpr DigitLayout kGameOverLayout{{-79, -240, -20, -226}, kDigitInk, 60};
-inline constexpr DigitLayout kRoundEndLayout{{-79, -229, -20, -215}, kDigitInk, 60};
+inline constexpr DigitLayout kGameOverLayout{{-79, -240, -20, -226}, kScoreInk, 60};
+inline constexpr DigitLayout kRoundEndLayout{{-79, -229, -20, -215}, kScoreInk, 60};
 
 // The two PixelHash values of each digit's picture, indexed by the digit.
 inline constexpr std::array<std::array<uint32_t, 2>, 10> kGlyphHashTable{{

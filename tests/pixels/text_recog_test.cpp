@@ -11,14 +11,13 @@
 #include "pixels/bitmap_hash.h"
 #include "tests/pixels/screen_fakes.h"
 #include "tests/pixels/test_pictures.h"
-#include "tests/recognition/digit_glyphs.h"
+#include "tests/recognition/score_digits.h"
 
 namespace zephyrin {
 namespace {
 
 using hash_test::Blot;
 using hash_test::DigitFont;
-using hash_test::Glyph;
 
 constexpr WindowHandle kGame = 7;
 constexpr Rect kGameRect{20, 10, 520, 460};
@@ -40,7 +39,7 @@ class TextRecogTest : public ::testing::Test {
   }
 
   void Draw(const std::vector<Mark>& marks, const DigitLayout& layout = kGameOverLayout,
-            Colour ink = kDigitInk) {
+            Colour ink = kScoreInk) {
     for (const Mark& mark : marks) {
       const Point at{kGameRect.left + kAnchor.x + layout.field.left + mark.column,
                      kGameRect.top + kAnchor.y + layout.field.top + mark.row};
@@ -61,7 +60,7 @@ class TextRecogTest : public ::testing::Test {
 };
 
 TEST(GlyphFontTest, BlotIsNoDigit) {
-  const uint32_t hash = HashBitmap(hash_test::GlyphPicture(Blot(), kDigitInk));
+  const uint32_t hash = HashBitmap(hash_test::GlyphPicture(Blot(), kScoreInk));
   for (const auto& values : kGlyphHashTable) {
     EXPECT_NE(values[0], hash);
     EXPECT_NE(values[1], hash);
@@ -136,7 +135,7 @@ TEST_F(TextRecogTest, NumbersTooLongForThirtyTwoBitsSaturate) {
 TEST(RecogniseGlyphTest, NeedsInk) {
   EXPECT_EQ(TextRecog::RecogniseGlyph(Bitmap{}, kGameOverLayout), -1);
   EXPECT_EQ(TextRecog::RecogniseGlyph(pixel_test::Filled(6, 12, kPaper), kGameOverLayout), -1);
-  EXPECT_EQ(TextRecog::RecogniseGlyph(hash_test::GlyphPicture(DigitFont()[3], kDigitInk), kGameOverLayout),
+  EXPECT_EQ(TextRecog::RecogniseGlyph(hash_test::GlyphPicture(DigitFont()[3], kScoreInk), kGameOverLayout),
             3);
 }
 

@@ -6,7 +6,7 @@
 #include "pixels/bitmap_region.h"
 #include "recognition/game_screen.h"
 #include "recognition/region_table.h"
-#include "tests/recognition/digit_glyphs.h"
+#include "tests/recognition/score_digits.h"
 #include "tests/recognition/game_fixture.h"
 
 namespace zephyrin {
