@@ -13,7 +13,9 @@ class GameScreenField final : public PlayingField {
   bool IsGameForeground() const override { return screen_.IsGameForeground(); }
   WindowHandle GameWindow() const override { return screen_.GameWindow(); }
   Rect Region(int32_t position) const override {
-    return position >= 0 && position < kSignatureLength ? screen_.RegionTable()[position] : Rect{};
+    return position >= 0 && static_cast<size_t>(position) < kSignatureLength
+               ? screen_.RegionTable()[static_cast<size_t>(position)]
+               : Rect{};
   }
   Rect ParkRect() const override { return screen_.ParkRect(); }
   Rect ConfirmRect() const override { return screen_.ConfirmRect(); }
