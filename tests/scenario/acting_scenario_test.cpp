@@ -70,7 +70,6 @@ GameSetup OpeningShowing(const std::string& screen, const std::vector<size_t>& s
 
 // One line of the game's log, with the fields the checks read.
 struct Logged {
-  SimTime t = 0;
   std::string event;
   std::string kind;     // mouse: down, up, move
   std::string element;  // click
@@ -87,18 +86,18 @@ std::string TextField(const std::string& line, std::string_view key) {
   return line.substr(from, line.find('"', from) - from);
 }
 
-int64_t NumberField(const std::string& line, std::string_view key, int64_t none = -1) {
+int64_t NumberField(const std::string& line, std::string_view key) {
+  constexpr int64_t kAbsent = -1;
   const std::string tag = "\"" + std::string(key) + "\":";
   const size_t at = line.find(tag);
-  if (at == std::string::npos) return none;
-  int64_t value = none;
+  if (at == std::string::npos) return kAbsent;
+  int64_t value = kAbsent;
   std::from_chars(line.data() + at + tag.size(), line.data() + line.size(), value);
   return value;
 }
 
 Logged Parse(const std::string& line) {
-  return {static_cast<SimTime>(NumberField(line, "t", 0)),
-          TextField(line, "event"),
+  return {TextField(line, "event"),
           TextField(line, "kind"),
           TextField(line, "element"),
           TextField(line, "result"),
