@@ -23,7 +23,7 @@ read -r cleft ctop cright cbottom <<<"${look[2]}"
 e2e_expect "client area 227x328" "$((cright - cleft))x$((cbottom - ctop))" "227x328" "$out"
 e2e_expect "client inside the frame" \
   "$((cleft >= left && ctop > top && cright <= right && cbottom <= bottom))" 1 "$out"
-e2e_expect "state" "${look[3]}" "visible=1 minimized=0 foreground=1 enabled=1 topmost=0" "$out"
+e2e_expect "state" "${look[3]}" "visible=1 minimized=0 foreground=1 enabled=1 topmost=1" "$out"
 e2e_expect "title" "${look[4]}" "$caption" "$out"
 e2e_expect "capture size" "${look[5]}" "$((right - left)) $((bottom - top))" "$out"
 e2e_expect "BMP on disk" "$(identify -format '%w %h %m' "$out/window.bmp")" "$((right - left)) $((bottom - top)) BMP3" "$out"

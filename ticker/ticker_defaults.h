@@ -8,6 +8,10 @@
 namespace zephyrin {
 
 inline constexpr std::string_view kTickerFeedPath = "/tickertext/ticker.txt";
+// The feed on our own host, over TLS; fetched fresh at every start.
+inline constexpr std::string_view kTickerFeedUrl = "https://zephyrin.example/tickertext/ticker.txt";
+// A dead server must not keep the ticker thread alive for long.
+inline constexpr uint32_t kTickerDownloadTimeoutMilliseconds = 5000;
 inline constexpr int32_t kTickerHostControlId = 1010;    // hidden static at the right end of the status bar
 inline constexpr uint32_t kTickerTextColour = 0xFFFFFF;  // white, 0x00BBGGRR
 inline constexpr uint32_t kTickerBackColour = 0x0000FF;  // red

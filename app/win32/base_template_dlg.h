@@ -1,0 +1,42 @@
+#pragma once
+// The main window: the skinned dialog of template 102 with the board preview, laid out in pixels
+// and sized for the screen, driving the program through its hooks.
+#include "app/win32/main_window_hooks.h"
+#include "chrome/win32/skin_dialog.h"
+#include "chrome/win32/tessel_display.h"
+#include "toolkit/gdi.h"
+
+namespace zephyrin {
+
+class CBaseTemplateDlg : public CSkinDialog {
+ public:
+  explicit CBaseTemplateDlg(MainWindowHooks& hooks);
+
+  TesselDisplay& Display() { return display_; }
+  // The two 16 x 16 icons of the options dialog's buttons (resources 134 and 133).
+  HICON OptionsIcon(int index) const { return optionsIcons_[index & 1].GetSafeHandle(); }
+
+  static constexpr UINT kTimerSearch = 104;
+  static constexpr UINT kTimerClockDelay = 108;
+  static constexpr int kAboutCommand = 32774;
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnTimer(UINT_PTR id) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // Enter never ends the program; only Escape and closing the window do.
+  void OnOK() override {}
+  void OnClose() override;
+
+ private:
+  void LayOutControls();
+  void ScaleForScreen();
+
+  MainWindowHooks& hooks_;
+  TesselDisplay display_;
+  HICON icon_ = nullptr;  // shared resource icons: never destroyed
+  HICON smallIcon_ = nullptr;
+  CIcon optionsIcons_[2];
+};
+
+}  // namespace zephyrin

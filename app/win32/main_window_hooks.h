@@ -1,0 +1,37 @@
+#pragma once
+// The program behind the main window. The window does the chrome's part of start-up, timers and
+// commands and asks these hooks for the rest; the controller implements them. The defaults let
+// the window run on its own.
+#include <cstdint>
+
+#include "chrome/main_window_view.h"
+#include "chrome/preview_source.h"
+#include "chrome/preview_view.h"
+#include "platform/geometry.h"
+#include "platform/shell.h"
+
+namespace zephyrin {
+
+class MainWindowHooks {
+ public:
+  virtual ~MainWindowHooks() = default;
+
+  // Start-up, once the preview is bound and before the status texts: the blank signature, the
+  // random seed, the settings, the controller's flags and the main window's handle.
+  virtual void Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) {
+    (void)mainWindow, (void)window, (void)preview;
+  }
+  // Read after Start: whether the window goes topmost, and the start-up sound.
+  virtual bool AlwaysOnTop() const { return false; }
+  virtual void PlayStartSound() {}
+
+  // The main window's timers (104 search, 108 clock delay and the controller's own).
+  virtual void OnTimer(uint32_t id) { (void)id; }
+  // The main window's commands (buttons and menus); true when handled.
+  virtual bool OnCommand(int id) { return (void)id, false; }
+
+  virtual const PreviewSource& Preview() const = 0;
+  virtual Shell& ShellPort() = 0;
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,23 @@
+#pragma once
+// A paint context that draws off-screen: everything drawn through it lands in a bitmap of the
+// client area's size, copied to the window in one block when the object goes away.
+#include "toolkit/gdi.h"
+
+namespace zephyrin {
+
+class CBufferDC : public CPaintDC {
+ public:
+  explicit CBufferDC(HWND window);
+  ~CBufferDC() override;
+
+  const RECT& ClientRect() const { return client_; }
+
+ private:
+  HDC real_;
+  RECT client_{};
+  HDC memory_ = nullptr;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ previous_ = nullptr;
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,123 @@
+#include "chrome/win32/skin_dialog.h"
+
+#include <cmath>
+
+#include "chrome/button_faces.h"
+#include "chrome/main_window_layout.h"
+#include "platform/win32/wide_text.h"
+
+namespace zephyrin {
+
+CSkinDialog::CSkinDialog(int templateId, int skinBitmapId, HWND parent) : CDialog(templateId, parent) {
+  skin_.Load(skinBitmapId);
+}
+
+void CSkinDialog::DoDataExchange() {
+  BindControl(kAutoPlayButtonId, autoPlayButton_);
+  BindControl(kPlayHintButtonId, playHintButton_);
+  BindControl(kShowHintButtonId, showHintButton_);
+  BindControl(kCollapseButtonId, collapseButton_);
+}
+
+BOOL CSkinDialog::OnInitDialog() {
+  CDialog::OnInitDialog();
+  Expanded = 1;
+  MeasureClient();
+  autoPlayButton_.SetBitmaps(kAutoPlayFaces);
+  playHintButton_.SetBitmaps(kPlayHintFaces);
+  showHintButton_.SetBitmaps(kShowHintFaces);
+  collapseButton_.SetBitmaps(kCollapseFaces);
+  return TRUE;
+}
+
+bool CSkinDialog::SetStatusText(uint32_t field, std::string_view text, bool redraw) {
+  if (field >= kStatusFieldCount) return false;
+  texts_[field] = WideFromUtf8(text);
+  if (redraw) InvalidateRect(rects_[field], true);
+  return true;
+}
+
+void CSkinDialog::RepaintAll() {
+  if (!hwnd_) return;
+  UpdateWindow(hwnd_);
+  Invalidate(true);
+}
+
+void CSkinDialog::SetAutoPlayButtons(bool on) {
+  const PlayButtons buttons = PlayButtonsFor(on, Expanded != 0);
+  autoPlayButton_.SetBitmaps(buttons.autoPlay);
+  EnableWindow(GetDlgItem(kShowHintButtonId), buttons.showHintEnabled);
+  EnableWindow(GetDlgItem(kPlayHintButtonId), buttons.playHintEnabled);
+  RepaintAll();
+}
+
+void CSkinDialog::SetCollapseButton(bool expanded) {
+  collapseButton_.SetBitmaps(CollapseFaces(expanded));
+  RepaintAll();
+}
+
+void CSkinDialog::CreateStatusFont(const wchar_t* faceName, int pointSize, bool bold, bool italic) {
+  LOGFONTW font{};
+  font.lfHeight = -static_cast<LONG>(std::lround(pointSize * 96.0 / 72.0));
+  font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  font.lfItalic = italic ? TRUE : FALSE;
+  font.lfCharSet = DEFAULT_CHARSET;
+  font.lfQuality = PROOF_QUALITY;
+  lstrcpynW(font.lfFaceName, faceName, LF_FACESIZE);
+  statusFont_.Create(font);
+}
+
+void CSkinDialog::FitClientToSkin() {
+  const SIZE skin = SkinSize();
+  if (skin.cx <= 0 || skin.cy <= 0) return;
+  // The frame (caption, menu bar, borders) is whatever the system makes of it: measure, then
+  // grow or shrink by the difference. A second pass catches a menu bar that rewrapped.
+  for (int pass = 0; pass < 2; ++pass) {
+    RECT window{};
+    GetWindowRect(hwnd_, &window);
+    const RECT client = GetClientRect();
+    const int dx = skin.cx - (client.right - client.left);
+    const int dy = skin.cy - (client.bottom - client.top);
+    if (dx == 0 && dy == 0) break;
+    SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + dx, window.bottom - window.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void CSkinDialog::OnSize(UINT, int, int height) {
+  Default();
+  if (height > 0) MeasureClient();  // minimised: keep the layout
+}
+
+void CSkinDialog::MeasureClient() {
+  client_ = GetClientRect();
+  const auto rects = StatusRects(client_.right - client_.left, client_.bottom - client_.top);
+  for (size_t i = 0; i < kStatusFieldCount; ++i) {
+    rects_[i] = RECT{rects[i].left, rects[i].top, rects[i].right, rects[i].bottom};
+  }
+}
+
+void CSkinDialog::OnPaint() {
+  CPaintDC dc(hwnd_);
+  const HDC target = dc.GetSafeHdc();
+  {
+    MemoryDc memory(target);
+    SelectedObject selected(memory.get(), skin_.GetSafeHandle());
+    const RECT client = GetClientRect();
+    if (skin_) {
+      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.get(), 0,
+             Expanded ? 0 : CollapseOffset, SRCCOPY);
+    }
+  }
+  if (!statusFont_) CreateStatusFont(L"Arial", 10, false, false);
+  SelectedObject font(target, statusFont_.GetSafeHandle());
+  SetBkMode(target, TRANSPARENT);
+  SetTextColor(target, RGB(255, 255, 255));
+  for (size_t i = 0; i < kStatusFieldCount; ++i) {
+    RECT rect = rects_[i];
+    DrawTextW(target, texts_[i].c_str(), static_cast<int>(texts_[i].size()), &rect,
+              DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
+  }
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,75 @@
+#include "recognition/target_player.h"
+
+#include <algorithm>
+
+namespace zephyrin {
+namespace {
+
+constexpr uint32_t kStepUnit = 301;          // ms per PlaySpeed step between targets
+constexpr uint32_t kRestoreDelay = 20;       // before the cursor goes back after a click or shot
+constexpr uint32_t kCornerStepWait = 100;    // between the steps of the corner sequence
+constexpr uint32_t kDisturbedShotPause = 3000;
+
+bool IsValid(Point aim) { return aim.x != -1 && aim.y != -1; }
+
+}  // namespace
+
+TargetPlayer::TargetPlayer(const PlayingField& field, PlayControls controls, AimState& aim, MouseDriver& mouse,
+                           const Desktop& desktop, const Clock& clock)
+    : field_(field), controls_(controls), aim_(aim), mouse_(mouse), desktop_(desktop), clock_(clock) {}
+
+bool TargetPlayer::PlayTargets(const TargetList& targets) {
+  if (!field_.IsGameAreaLocated() || mouse_.IsPrimaryButtonDown()) return true;
+  for (size_t i = 0; i < targets.size(); ++i) {
+    if (!MayPlay(targets[i])) break;
+    Play(targets[i]);
+    if (i + 1 < targets.size()) {
+      mouse_.WaitPumping(static_cast<uint32_t>(std::max(controls_.playSpeed, 0)) * kStepUnit);
+    }
+  }
+  return true;
+}
+
+bool TargetPlayer::MayPlay(int32_t code) const {
+  if (!controls_.autoPlayOn) return false;
+  // One move played on request may go to a game behind other windows, and may play again.
+  if (controls_.playOneMove) return true;
+  if (code == kPlayAgainTarget && !controls_.alwaysPlayAgain) return false;
+  return field_.IsGameForeground();
+}
+
+void TargetPlayer::Play(int32_t code) {
+  if (code == kAimShot) {
+    if (IsValid(field_.AimPoint())) PlayAimShot();
+  } else if (code == kCornerSequenceTarget) {
+    PlayCornerSequence();
+  } else if (code >= 0 && code < kRegionCount) {
+    mouse_.ClickOnceInRect(field_.GameWindow(), field_.Region(code), mouse_button::kPrimary, true, kRestoreDelay, 0);
+  }
+  // Codes outside the region table name nothing to click.
+}
+
+void TargetPlayer::PlayAimShot() {
+  const WindowHandle window = field_.GameWindow();
+  mouse_.MoveIntoRect(window, field_.ParkRect(), false, 0);
+  const bool held = mouse_.PressAndHold(window, field_.AimPoint(), mouse_button::kPrimary, aim_.aimHoldTime, true,
+                                        false, kRestoreDelay);
+  if (!held) {
+    // The user took the mouse: hand the cursor back and give them time.
+    if (desktop_.IsWindow(window)) mouse_.MoveCursorTo(controls_.savedCursorPos);
+    mouse_.WaitPumping(kDisturbedShotPause);
+  }
+  aim_.RecordShot(clock_.TickCount());
+}
+
+void TargetPlayer::PlayCornerSequence() {
+  const WindowHandle window = field_.GameWindow();
+  mouse_.ClickOnceInRect(window, field_.Region(kCornerSequenceTarget), mouse_button::kPrimary, true, kRestoreDelay,
+                         0);
+  mouse_.WaitPumping(kCornerStepWait);
+  mouse_.ClickOnceInRect(window, field_.ConfirmRect(), mouse_button::kPrimary, true, 0, 0);
+  mouse_.WaitPumping(kCornerStepWait);
+  mouse_.MoveIntoRect(window, field_.ParkRect(), false, 0);
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,171 @@
+#include "ticker/win32/ticker_window.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <utility>
+
+#include "platform/win32/gdi_handles.h"
+#include "platform/win32/win32_clock.h"
+#include "platform/win32/window_handle.h"
+#include "ticker/ticker_defaults.h"
+#include "ticker/ticker_errors.h"
+#include "ticker/ticker_marquee.h"
+
+namespace zephyrin {
+namespace {
+
+// What the window procedure works on; lives on the ticker thread's stack while the window exists.
+struct TickerWindowState {
+  TickerMarquee marquee;
+  COLORREF textColour;
+  GdiObject<HBRUSH> back;
+};
+
+// Feed times are local standard time: how far daylight saving has put the local clock ahead of it.
+int32_t DaylightBiasMinutes() {
+  TIME_ZONE_INFORMATION zone{};
+  if (GetTimeZoneInformation(&zone) != TIME_ZONE_ID_DAYLIGHT) return 0;
+  return static_cast<int32_t>(zone.StandardBias - zone.DaylightBias);
+}
+
+bool RefreshSelection(TickerMarquee& marquee) {
+  return marquee.Refresh(Win32Clock().Now(), DaylightBiasMinutes());
+}
+
+// Showing invalidates the whole window: the next paint draws the text from its first character.
+void Show(HWND window) { ShowWindow(window, SW_SHOWNA); }
+
+int ClampedLength(size_t length) { return static_cast<int>(std::min<size_t>(length, INT_MAX)); }
+
+// The feed is 8-bit text, one byte a character: measured and drawn with the ANSI calls.
+void Paint(HWND window, TickerWindowState& state) {
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(window, &paint);  // the background is erased with the back colour by now
+  if (!dc) return;
+  RECT client{};
+  GetClientRect(window, &client);
+  SetBkMode(dc, TRANSPARENT);
+  {
+    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const int width = client.right - client.left;
+    const std::string shown = state.marquee.Paint([dc, width](std::string_view text) -> size_t {
+      int fit = 0;
+      SIZE size{};
+      if (text.empty() || !GetTextExtentExPointA(dc, text.data(), ClampedLength(text.size()), width, &fit,
+                                                 nullptr, &size)) {
+        return text.size();  // unmeasurable: drawn still
+      }
+      return static_cast<size_t>(std::max(fit, 0));
+    });
+    SetTextColor(dc, state.textColour);
+    DrawTextA(dc, shown.data(), ClampedLength(shown.size()), &client,
+              DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+  }
+  EndPaint(window, &paint);
+}
+
+LRESULT CALLBACK TickerWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  auto* state = reinterpret_cast<TickerWindowState*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_TIMER:
+      if (!state) break;
+      if (wParam == kTickerScrollTimerId) {
+        InvalidateRect(window, nullptr, TRUE);  // the next paint moves the text on
+      } else if (wParam == kTickerRefreshTimerId) {
+        if (!RefreshSelection(state->marquee)) {
+          DestroyWindow(window);  // nothing left to show
+        } else if (!IsWindowVisible(window)) {
+          Show(window);  // an item's period began after the window was created
+        }
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      if (!state) break;
+      {
+        RECT client{};
+        GetClientRect(window, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, state->back.get());
+      }
+      return 1;
+    case WM_PAINT:
+      if (!state) break;
+      Paint(window, *state);
+      return 0;
+    case WM_DESTROY:
+      // Destroyed by the last refresh, or with the main window at exit: either way the loop ends.
+      KillTimer(window, kTickerScrollTimerId);
+      KillTimer(window, kTickerRefreshTimerId);
+      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The host control's rectangle in the parent's client coordinates, or the failure's text.
+std::string_view HostRectangle(HWND parent, int32_t hostControlId, RECT& rect) {
+  const HWND host = parent ? GetDlgItem(parent, hostControlId) : nullptr;
+  if (!host) return kTickerHostMissing;
+  POINT corners[2]{};
+  if (!GetWindowRect(host, &rect)) return kTickerHostSizeFailed;
+  corners[0] = {rect.left, rect.top};
+  corners[1] = {rect.right, rect.bottom};
+  if (!ScreenToClient(parent, &corners[0]) || !ScreenToClient(parent, &corners[1])) return kTickerHostSizeFailed;
+  rect = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+  return {};
+}
+
+void RegisterTickerClass(HINSTANCE module) {
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = TickerWindowProc;
+  windowClass.hInstance = module;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kTickerWindowClass;
+  RegisterClassW(&windowClass);  // already registered by an earlier run: the same procedure serves
+}
+
+}  // namespace
+
+std::string_view RunTickerWindow(const TickerConfig& config, std::vector<TickerItem> items) {
+  const HWND parent = ToHwnd(config.parent);
+  RECT rect{};
+  if (const std::string_view failure = HostRectangle(parent, config.hostControlId, rect); !failure.empty()) {
+    return failure;
+  }
+
+  const HINSTANCE module = GetModuleHandleW(nullptr);
+  RegisterTickerClass(module);
+  TickerWindowState state{TickerMarquee(std::move(items), config.tags), static_cast<COLORREF>(config.textColour),
+                          GdiObject<HBRUSH>(CreateSolidBrush(static_cast<COLORREF>(config.backColour)))};
+  const HWND window = CreateWindowExW(0, kTickerWindowClass, L"", WS_CHILD, rect.left, rect.top,
+                                      rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, module,
+                                      &state);
+  if (!window) return kTickerWindowFailed;
+
+  if (state.marquee.Open(Win32Clock().Now(), DaylightBiasMinutes())) Show(window);
+  if (SetTimer(window, kTickerScrollTimerId, kTickerScrollMilliseconds, nullptr) &&
+      SetTimer(window, kTickerRefreshTimerId, kTickerRefreshMilliseconds, nullptr)) {
+    MSG message{};
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+  // The window must not outlive the state its procedure reads.
+  if (IsWindow(window)) DestroyWindow(window);
+  // The parent may repaint the uncovered area while it still counts this thread's window as there
+  // (seen under Wine): once more now that it is gone, so the status bar shows no hole.
+  RedrawWindow(parent, &rect, nullptr, RDW_INVALIDATE | RDW_ERASE);
+  return {};
+}
+
+}  // namespace zephyrin
