@@ -5,6 +5,7 @@
 
 #include "app/controller_ids.h"
 #include "app/elapsed_time.h"
+#include "chrome/status_fields.h"
 
 namespace zephyrin {
 
@@ -85,9 +86,9 @@ void Controller::MonitorTick() {
   // While auto-play runs, reading and playing belong to its own timer.
   if (!s_.AutoPlayOn) {
     const ScreenSignature signature = c_.game.BuildSignature();
-    UpdateStatistics(c_.statistics, signature, c_.game, c_.view);
-    c_.view.SetSignature(signature);
-    if (c_.settings.AlwaysHint) c_.view.SetTargets(c_.planner.Interpret(signature));
+    UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
+    c_.view.preview.SetSignature(signature);
+    if (c_.settings.AlwaysHint) c_.view.preview.SetTargets(c_.planner.Interpret(signature));
   }
   if (c_.planner.IsThinking()) {
     SetMessage("Thinking...");
@@ -109,7 +110,7 @@ void Controller::TimerPlayTime() {
 
 void Controller::TimerClock() {
   if (!s_.ClockShown) return;
-  c_.view.SetStatusText(status_field::kTime, FormatElapsed(s_.AutoPlayStartTime, c_.platform.clock.Now()), true);
+  c_.view.window.SetStatusText(StatusTime, FormatElapsed(s_.AutoPlayStartTime, c_.platform.clock.Now()), true);
 }
 
 void Controller::TimerForeground() {
@@ -137,12 +138,12 @@ uint32_t Controller::StepInterval() const {
   return static_cast<uint32_t>(ValidPlaySpeed(c_.settings.PlaySpeed)) * kStepUnit;
 }
 
-void Controller::SetMessage(std::string_view text) { c_.view.SetStatusText(status_field::kMessage, text, true); }
+void Controller::SetMessage(std::string_view text) { c_.view.window.SetStatusText(StatusMessage, text, true); }
 
 void Controller::SetTimer(uint32_t id, uint32_t milliseconds) {
-  c_.platform.messages.SetTimer(c_.view.MainWindow(), id, milliseconds);
+  c_.platform.messages.SetTimer(c_.view.mainWindow, id, milliseconds);
 }
 
-void Controller::KillTimer(uint32_t id) { c_.platform.messages.KillTimer(c_.view.MainWindow(), id); }
+void Controller::KillTimer(uint32_t id) { c_.platform.messages.KillTimer(c_.view.mainWindow, id); }
 
 }  // namespace zephyrin

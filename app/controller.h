@@ -30,7 +30,7 @@ struct ControllerContext {
   GameReader& game;
   MovePlanner& planner;
   MovePlayer& player;
-  ControllerView& view;
+  ControllerView view;
 };
 
 class Controller {

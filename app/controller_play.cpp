@@ -17,13 +17,13 @@ bool Controller::MayHint() const { return c_.game.IsGameAreaLocated() && !s_.Aut
 void Controller::ShowHint() {
   if (!MayHint()) return;
   const ScreenSignature signature = c_.game.BuildSignature();
-  c_.view.SetSignature(signature);
-  UpdateStatistics(c_.statistics, signature, c_.game, c_.view);
+  c_.view.preview.SetSignature(signature);
+  UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
   const TargetList targets = c_.planner.Interpret(signature);
   if (c_.planner.IsThinking()) {
     SetTimer(timer_id::kHintWait, kWaitPollPeriod);
   } else {
-    c_.view.SetTargets(targets);
+    c_.view.preview.SetTargets(targets);
   }
 }
 
@@ -67,7 +67,7 @@ void Controller::ToggleAutoPlay() {
   } else {
     KillTimer(timer_id::kForeground);
   }
-  c_.view.SetAutoPlayButtons(on);
+  c_.view.window.SetAutoPlayButtons(on);
 }
 
 void Controller::StartPlayTimeTimer() {
@@ -80,8 +80,8 @@ void Controller::StartPlayTimeTimer() {
 
 void Controller::AutoPlayStep() {
   const ScreenSignature signature = c_.game.BuildSignature();
-  UpdateStatistics(c_.statistics, signature, c_.game, c_.view);
-  c_.view.SetSignature(signature);
+  UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
+  c_.view.preview.SetSignature(signature);
   if (!c_.settings.AlwaysPlayAgain && IsSeen(signature, kGameOverPosition)) {
     ToggleAutoPlay();  // stop at the game-over screen
     return;
@@ -124,7 +124,7 @@ void Controller::HoldTest() {
   if (now - s_.HoldStartTick < kHoldTime) return;
   // Holding the AutoPlay button is left to the button's own command.
   const WindowHandle under = c_.platform.desktop.WindowFromPoint(c_.platform.input.CursorPos());
-  if (under != c_.view.AutoPlayButton()) ToggleAutoPlay();
+  if (under != c_.view.autoPlayButton) ToggleAutoPlay();
 }
 
 void Controller::TimerHintWait() {
@@ -133,8 +133,8 @@ void Controller::TimerHintWait() {
   const SearchPair result = c_.planner.SearchResult();
   const ScreenSignature signature = c_.game.BuildSignature();
   if (!IsValid(result)) return;
-  c_.view.SetSignature(signature);
-  c_.view.SetTargets(ListOf(result));
+  c_.view.preview.SetSignature(signature);
+  c_.view.preview.SetTargets(ListOf(result));
 }
 
 void Controller::TimerPlayWait() {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "chrome/status_fields.h"
+
 namespace zephyrin {
 namespace {
 
@@ -14,7 +16,7 @@ int32_t SaturatingAdd(int32_t total, int32_t value) {
   return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
-void Write(StatusLine& status, uint32_t field, const char* label, int32_t value) {
+void Write(MainWindowView& status, StatusField field, const char* label, int32_t value) {
   status.SetStatusText(field, std::string(label) + std::to_string(value), true);
 }
 
@@ -27,21 +29,21 @@ void Take(Statistics& statistics, int32_t reading) {
 }  // namespace
 
 void UpdateStatistics(Statistics& statistics, const ScreenSignature& signature, GameReader& game,
-                      StatusLine& status) {
+                      MainWindowView& status) {
   if (IsSeen(signature, kGameOverPosition)) {
     if (!statistics.GameOverArmed) return;
     statistics.GameOverArmed = false;
     if (!game.AnchorInLeftThird()) statistics.GamesPlayed = SaturatingAdd(statistics.GamesPlayed, 1);
     Take(statistics, game.ReadFinalScore());
-    Write(status, status_field::kGames, "Games: ", statistics.GamesPlayed);
-    Write(status, status_field::kBest, "Best: ", statistics.BestScore);
-    Write(status, status_field::kTokens, "Tokens: ", statistics.TokensTotal);
+    Write(status, StatusGames, "Games: ", statistics.GamesPlayed);
+    Write(status, StatusBest, "Best: ", statistics.BestScore);
+    Write(status, StatusTokens, "Tokens: ", statistics.TokensTotal);
   } else if (IsSeen(signature, kRoundEndPosition)) {
     if (!statistics.RoundEndArmed) return;
     statistics.RoundEndArmed = false;
     Take(statistics, game.ReadRoundScore());
-    Write(status, status_field::kTokens, "Tokens: ", statistics.TokensTotal);
-    Write(status, status_field::kBest, "Best: ", statistics.BestScore);
+    Write(status, StatusTokens, "Tokens: ", statistics.TokensTotal);
+    Write(status, StatusBest, "Best: ", statistics.BestScore);
   } else if (game.IsGameForeground()) {
     statistics.GameOverArmed = true;
     statistics.RoundEndArmed = true;

@@ -3,8 +3,8 @@
 // counted from the end screens, each end screen once however often it is read.
 #include <cstdint>
 
-#include "app/controller_view.h"
 #include "app/game_reader.h"
+#include "chrome/main_window_view.h"
 #include "recognition/screen_signature.h"
 
 namespace zephyrin {
@@ -28,6 +28,6 @@ struct Statistics {
 // signature showing neither while the game is in front. A game-over screen counts as a game only
 // when the primary marker was not found in the left third of the game window.
 void UpdateStatistics(Statistics& statistics, const ScreenSignature& signature, GameReader& game,
-                      StatusLine& status);
+                      MainWindowView& status);
 
 }  // namespace zephyrin

@@ -92,17 +92,17 @@ TEST(ElapsedTimeField, IsNotWrittenInTheFirstMinuteAndWrapsAfterADay) {
   ControllerRig rig;
   StartAutoPlay(rig);
   rig.Run(60000 - 500 - 1);
-  EXPECT_EQ(rig.view.Count(status_field::kTime), 0u);
+  EXPECT_EQ(rig.view.Count(StatusTime), 0u);
   rig.Run(1000);
-  EXPECT_EQ(rig.view.Last(status_field::kTime), "00:01:00");
+  EXPECT_EQ(rig.view.Last(StatusTime), "00:01:00");
 
   rig.Run(25 * kHour + 10000 - rig.Now() + 500);
-  EXPECT_EQ(rig.view.Last(status_field::kTime), "01:00:10");
+  EXPECT_EQ(rig.view.Last(StatusTime), "01:00:10");
   rig.Press(command_id::kAutoPlay);
-  const size_t written = rig.view.Count(status_field::kTime);
+  const size_t written = rig.view.Count(StatusTime);
   rig.Run(5000);
-  EXPECT_EQ(rig.view.Count(status_field::kTime), written);
-  EXPECT_EQ(rig.view.Last(status_field::kTime), "01:00:10") << "the last value stays";
+  EXPECT_EQ(rig.view.Count(StatusTime), written);
+  EXPECT_EQ(rig.view.Last(StatusTime), "01:00:10") << "the last value stays";
 }
 
 TEST(ElapsedTimeField, SpansMonthAndYearBoundaries) {
@@ -262,15 +262,15 @@ TEST(NestedHandling, TimersKeepRunningInsideALongStepAndCoalesceWhileNothingPump
     rig.player.during = [&](const TargetList&) {
       if (!once) return;
       once = false;
-      const size_t clock = rig.view.Count(status_field::kTime);
-      const size_t messages = rig.view.Count(status_field::kMessage);
+      const size_t clock = rig.view.Count(StatusTime);
+      const size_t messages = rig.view.Count(StatusMessage);
       if (pumps) {
         rig.mouse.WaitPumping(10000);
       } else {
         rig.sim.clock.Sleep(10000);
       }
-      clockAtEnd = rig.view.Count(status_field::kTime);
-      messagesAtEnd = rig.view.Count(status_field::kMessage);
+      clockAtEnd = rig.view.Count(StatusTime);
+      messagesAtEnd = rig.view.Count(StatusMessage);
       clockDuring = clockAtEnd - clock;
       messagesDuring = messagesAtEnd - messages;
     };
@@ -281,8 +281,8 @@ TEST(NestedHandling, TimersKeepRunningInsideALongStepAndCoalesceWhileNothingPump
     EXPECT_EQ(messagesDuring, pumps ? 19u : 0u);
     EXPECT_EQ(rig.game.looks, 120 + 1) << "monitoring reads nothing while auto-play runs";
     // Right after the step: whatever expired while nothing pumped is delivered once per timer.
-    EXPECT_EQ(rig.view.Count(status_field::kTime) - clockAtEnd, pumps ? 0u : 1u);
-    EXPECT_EQ(rig.view.Count(status_field::kMessage) - messagesAtEnd, 1u);
+    EXPECT_EQ(rig.view.Count(StatusTime) - clockAtEnd, pumps ? 0u : 1u);
+    EXPECT_EQ(rig.view.Count(StatusMessage) - messagesAtEnd, 1u);
     const SimTime stepEnd = rig.Now();
     rig.Run(602);
     ASSERT_EQ(rig.player.plays.size(), 2u);

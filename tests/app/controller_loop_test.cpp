@@ -30,11 +30,11 @@ TEST(ControllerLoop, StatusMessageFollowsTheStateOfTheSearch) {
     ControllerRig rig;
     c.arrange(rig);
     rig.Run(499);
-    EXPECT_EQ(rig.view.Count(status_field::kMessage), 0u);
+    EXPECT_EQ(rig.view.Count(StatusMessage), 0u);
     rig.Run(1);
     EXPECT_EQ(rig.Message(), c.message);
     rig.Run(2000);
-    EXPECT_EQ(rig.view.Count(status_field::kMessage), 5u) << "one message every 500 ms";
+    EXPECT_EQ(rig.view.Count(StatusMessage), 5u) << "one message every 500 ms";
     EXPECT_EQ(rig.Message(), c.message);
     EXPECT_TRUE(rig.view.redrawAlways);
   }
@@ -54,7 +54,7 @@ TEST(ControllerLoop, BugReportWindowPausesTheSearchUntilItCloses) {
   rig.Run(5000);
   EXPECT_EQ(rig.game.locates, locates);
   EXPECT_EQ(rig.game.looks, 0);
-  EXPECT_EQ(rig.view.Count(status_field::kMessage), 1u);
+  EXPECT_EQ(rig.view.Count(StatusMessage), 1u);
   EXPECT_EQ(rig.Message(), "Searching for game area");
 
   rig.sim.windows.Destroy(bugReport);
@@ -84,7 +84,7 @@ TEST(ControllerLoop, EveryLookWhileMonitoringIsCounted) {
   rig.game.finalScore = 35;
   rig.Run(500);
   EXPECT_EQ(rig.statistics.GamesPlayed, 1);
-  EXPECT_EQ(rig.view.Last(status_field::kTokens), "Tokens: 35");
+  EXPECT_EQ(rig.view.Last(StatusTokens), "Tokens: 35");
   EXPECT_EQ(rig.view.calls[0], "status 2 Games: 1") << "counted before the preview gets the signature";
   EXPECT_EQ(rig.view.calls[3], "signature");
 }

@@ -10,6 +10,7 @@
 
 #include "app/controller.h"
 #include "app/controller_ids.h"
+#include "chrome/status_fields.h"
 #include "platform/sim/sim_desktop.h"
 
 namespace zephyrin::testing {
@@ -111,10 +112,9 @@ class FakePlayer final : public MovePlayer {
   const SimClock& clock_;
 };
 
-class RecordingView final : public ControllerView {
+class RecordingView final : public MainWindowView, public PreviewView {
  public:
-  RecordingView(const SimClock& clock, WindowHandle main, WindowHandle button)
-      : clock_(clock), main_(main), button_(button) {}
+  explicit RecordingView(const SimClock& clock) : clock_(clock) {}
 
   struct Text {
     SimTime time;
@@ -127,15 +127,17 @@ class RecordingView final : public ControllerView {
   std::vector<TargetList> targets;
   bool redrawAlways = true;
 
-  void SetStatusText(uint32_t field, std::string_view text, bool redraw) override {
+  bool SetStatusText(uint32_t field, std::string_view text, bool redraw) override {
     texts[field].push_back({clock_.Elapsed(), std::string(text)});
     calls.push_back("status " + std::to_string(field) + " " + std::string(text));
     redrawAlways = redrawAlways && redraw;
+    return field < kStatusFieldCount;
   }
   void SetAutoPlayButtons(bool on) override {
     buttons.push_back(on);
     calls.push_back(on ? "buttons on" : "buttons off");
   }
+  void SetCollapseButton(bool) override { calls.push_back("collapse"); }
   void SetSignature(const ScreenSignature&) override {
     ++signatures;
     calls.push_back("signature");
@@ -146,9 +148,6 @@ class RecordingView final : public ControllerView {
     for (const int32_t code : list) call += " " + std::to_string(code);
     calls.push_back(call);
   }
-  WindowHandle MainWindow() const override { return main_; }
-  WindowHandle AutoPlayButton() const override { return button_; }
-
   std::string Last(uint32_t field) const {
     const auto it = texts.find(field);
     return it == texts.end() || it->second.empty() ? std::string() : it->second.back().text;
@@ -160,8 +159,6 @@ class RecordingView final : public ControllerView {
 
  private:
   const SimClock& clock_;
-  WindowHandle main_;
-  WindowHandle button_;
 };
 
 // The rig: the assistant's window with its AutoPlay button at the right of the screen, the game's
@@ -183,9 +180,9 @@ struct ControllerRig {
   FakeGame game{sim};
   FakePlanner planner;
   FakePlayer player{sim.clock};
-  RecordingView view{sim.clock, mainWindow, autoPlayButton};
-  Controller controller{
-      {sim.Ports(), mouse, settings, state, statistics, game, planner, player, view}};
+  RecordingView view{sim.clock};
+  Controller controller{{sim.Ports(), mouse, settings, state, statistics, game, planner, player,
+                         {view, view, mainWindow, autoPlayButton}}};
 
   explicit ControllerRig(bool start = true) {
     game.window = sim.windows.Create({.className = "Chrome_WidgetWin_1", .title = "Game", .rect = kGameRect});
@@ -208,7 +205,7 @@ struct ControllerRig {
   void Run(SimTime milliseconds) { sim.RunFor(milliseconds); }
   SimTime Now() const { return sim.clock.Elapsed(); }
   bool TimerRuns(uint32_t id) const { return sim.messages.TimerPeriod(mainWindow, id).has_value(); }
-  std::string Message() const { return view.Last(status_field::kMessage); }
+  std::string Message() const { return view.Last(StatusMessage); }
 };
 
 }  // namespace zephyrin::testing

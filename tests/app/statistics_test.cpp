@@ -12,7 +12,7 @@ struct StatisticsRig {
   SimDesktop sim;
   WindowHandle other = sim.windows.Create({.className = "Notepad", .title = "notes", .rect = {0, 0, 600, 600}});
   FakeGame game{sim};
-  RecordingView view{sim.clock, kNoWindow, kNoWindow};
+  RecordingView view{sim.clock};
   Statistics statistics;
 
   StatisticsRig() {
