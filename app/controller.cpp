@@ -5,6 +5,7 @@
 
 #include "app/controller_ids.h"
 #include "app/elapsed_time.h"
+#include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
 
 namespace zephyrin {
@@ -50,15 +51,15 @@ void Controller::OnTimer(uint32_t id) {
   }
 }
 
-bool Controller::OnCommand(uint32_t id) {
+bool Controller::OnCommand(int id) {
   switch (id) {
-    case command_id::kAutoPlay:
+    case kAutoPlayButtonId:
       ToggleAutoPlay();
       return true;
-    case command_id::kShowHint:
+    case kShowHintButtonId:
       ShowHint();
       return true;
-    case command_id::kPlayHint:
+    case kPlayHintButtonId:
       PlayHint();
       return true;
     default:

@@ -59,7 +59,7 @@ class Controller {
   void Start();
   void OnTimer(uint32_t id);
   // True for the play commands (AutoPlay, Show Hint, Play Hint); other ids are left to the caller.
-  bool OnCommand(uint32_t id);
+  bool OnCommand(int id);
   // What timer 103 runs (hiding the window in the tray); the Windows program sets it.
   void SetTrayHook(std::function<void()> hook) { trayHook_ = std::move(hook); }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The main window's timer and command ids that the controller answers.
+// The main window's timers that the controller answers. Its commands are the play buttons' ids
+// (chrome/main_window_layout.h).
 #include <cstdint>
 
 namespace zephyrin {
@@ -15,11 +16,5 @@ inline constexpr uint32_t kForeground = 109;
 inline constexpr uint32_t kHintWait = 110;
 inline constexpr uint32_t kPlayWait = 112;
 }  // namespace timer_id
-
-namespace command_id {
-inline constexpr uint32_t kAutoPlay = 1003;
-inline constexpr uint32_t kShowHint = 1004;
-inline constexpr uint32_t kPlayHint = 1005;
-}  // namespace command_id
 
 }  // namespace zephyrin

@@ -14,7 +14,7 @@ constexpr SimTime kHour = kSimHour;
 // Auto-play switched on once the game has been located (at time 500 at the earliest).
 void StartAutoPlay(ControllerRig& rig) {
   if (rig.Now() < 500) rig.Run(500 - rig.Now());
-  rig.Press(command_id::kAutoPlay);
+  rig.Press(kAutoPlayButtonId);
   ASSERT_TRUE(rig.state.AutoPlayOn);
 }
 
@@ -66,7 +66,7 @@ TEST(PlayTimeLimit, ForcesPlayingAgainUntilItExpiresThenStopsAtTheNextGameOver) 
   EXPECT_TRUE(rig.settings.AlwaysPlayAgain) << "switching off applies the limit's rule again";
 
   rig.settings.AlwaysPlayAgain = false;
-  rig.Press(command_id::kAutoPlay);
+  rig.Press(kAutoPlayButtonId);
   EXPECT_TRUE(rig.settings.AlwaysPlayAgain) << "and so does switching on";
 }
 
@@ -98,7 +98,7 @@ TEST(ElapsedTimeField, IsNotWrittenInTheFirstMinuteAndWrapsAfterADay) {
 
   rig.Run(25 * kHour + 10000 - rig.Now() + 500);
   EXPECT_EQ(rig.view.Last(StatusTime), "01:00:10");
-  rig.Press(command_id::kAutoPlay);
+  rig.Press(kAutoPlayButtonId);
   const size_t written = rig.view.Count(StatusTime);
   rig.Run(5000);
   EXPECT_EQ(rig.view.Count(StatusTime), written);
@@ -197,8 +197,8 @@ TEST(ForegroundWatchdog, AUsedGracePeriodIsNotRenewedBySwitching) {
       rig.sim.windows.Create({.className = "Notepad", .title = "notes", .rect = {200, 200, 900, 700}});
   rig.Run(600);  // the watchdog starts its grace period
   ASSERT_TRUE(rig.state.ForegroundPending);
-  rig.Press(command_id::kAutoPlay);
-  rig.Press(command_id::kAutoPlay);  // switching on brings the game forward itself
+  rig.Press(kAutoPlayButtonId);
+  rig.Press(kAutoPlayButtonId);  // switching on brings the game forward itself
   EXPECT_EQ(rig.sim.windows.ForegroundWindow(), rig.game.window);
   rig.sim.windows.SetForegroundWindow(other);
   const SimTime covered = rig.Now();
@@ -233,7 +233,7 @@ TEST(LostGameWindow, AutoPlaySwitchedOffDuringAStepStaysOffWhenTheWindowIsReplac
   rig.player.during = [&](const TargetList&) {
     if (!once) return;
     once = false;
-    rig.Command(command_id::kAutoPlay);  // the user stops it in the middle of the step
+    rig.Command(kAutoPlayButtonId);  // the user stops it in the middle of the step
     rig.mouse.WaitPumping(50);
     rig.sim.windows.Destroy(rig.game.window);
     rig.mouse.WaitPumping(600);  // a search tick notices the window is gone
@@ -302,11 +302,11 @@ TEST(NestedHandling, HintsWaitForTheStepAndALatePlanStillLandsAfterSwitchingOff)
   EXPECT_EQ(rig.game.looks, 2) << "the monitoring look before the switch, then no step while planning";
   EXPECT_EQ(rig.Message(), "Thinking...");
 
-  rig.Press(command_id::kAutoPlay);
+  rig.Press(kAutoPlayButtonId);
   EXPECT_FALSE(rig.state.AutoPlayOn);
   EXPECT_TRUE(rig.TimerRuns(timer_id::kPlayWait)) << "switching off leaves the wait running";
-  rig.Press(command_id::kShowHint);
-  rig.Press(command_id::kPlayHint);
+  rig.Press(kShowHintButtonId);
+  rig.Press(kPlayHintButtonId);
   EXPECT_FALSE(rig.state.AutoPlayOn);
   EXPECT_FALSE(rig.state.PlayOneMove);
   EXPECT_FALSE(rig.TimerRuns(timer_id::kHintWait));
@@ -319,7 +319,7 @@ TEST(NestedHandling, HintsWaitForTheStepAndALatePlanStillLandsAfterSwitchingOff)
   EXPECT_TRUE(rig.state.ReadyForStep);
   EXPECT_TRUE(rig.player.plays.empty()) << "auto-play is off: the late plan is not played";
   EXPECT_FALSE(rig.TimerRuns(timer_id::kAutoPlay));
-  rig.Press(command_id::kShowHint);
+  rig.Press(kShowHintButtonId);
   ASSERT_EQ(rig.view.targets.size(), 1u) << "hints work again";
 }
 
@@ -329,7 +329,7 @@ TEST(NestedHandling, ALatePlanIsPlayedAndEndsAOneMoveRun) {
     ControllerRig rig;
     rig.Run(500);
     rig.planner.thinkOnInterpret = true;
-    rig.Press(oneMove ? command_id::kPlayHint : command_id::kAutoPlay);
+    rig.Press(oneMove ? kPlayHintButtonId : kAutoPlayButtonId);
     rig.Run(500);
     rig.planner.result = {7, 24};
     rig.planner.thinking = false;

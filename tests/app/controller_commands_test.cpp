@@ -13,7 +13,7 @@ TEST(AutoPlayCommand, SwitchingOnNudgesTheCursorAndStepsFirstAfter500msThenAtThe
     rig.settings.PlaySpeed = speed;
     rig.sim.input.SetCursorPos({1660, 350});
     rig.Run(100);
-    rig.Press(command_id::kAutoPlay);
+    rig.Press(kAutoPlayButtonId);
     EXPECT_TRUE(rig.state.AutoPlayOn);
     EXPECT_EQ(rig.sim.input.CursorPos(), (Point{1660, 325}));
     EXPECT_EQ(rig.state.SavedCursorPos, (Point{1660, 325}));
@@ -34,7 +34,7 @@ TEST(AutoPlayCommand, SwitchingOnNudgesTheCursorAndStepsFirstAfter500msThenAtThe
     EXPECT_EQ(rig.player.plays[1].time, 600 + interval);
     EXPECT_EQ(rig.player.plays[2].time, 600 + 2 * interval);
 
-    rig.Press(command_id::kAutoPlay);
+    rig.Press(kAutoPlayButtonId);
     EXPECT_FALSE(rig.state.AutoPlayOn);
     EXPECT_EQ(rig.view.buttons, (std::vector<bool>{true, false}));
     for (const uint32_t id : {timer_id::kAutoPlay, timer_id::kPlayTime, timer_id::kClock, timer_id::kForeground}) {
@@ -50,8 +50,8 @@ TEST(AutoPlayCommand, WithoutALocatedGameNothingStarts) {
   ControllerRig rig;
   rig.game.markerVisible = false;
   const Point cursor = rig.sim.input.CursorPos();
-  rig.Press(command_id::kAutoPlay);
-  rig.Press(command_id::kPlayHint);
+  rig.Press(kAutoPlayButtonId);
+  rig.Press(kPlayHintButtonId);
   EXPECT_FALSE(rig.state.AutoPlayOn);
   EXPECT_FALSE(rig.state.PlayOneMove);
   EXPECT_TRUE(rig.view.buttons.empty());
@@ -64,7 +64,7 @@ TEST(AutoPlayCommand, WithoutALocatedGameNothingStarts) {
 TEST(AutoPlayCommand, SwitchingOnBringsTheGameToTheFront) {
   ControllerRig rig;
   rig.sim.windows.SetForegroundWindow(rig.mainWindow);
-  rig.Press(command_id::kAutoPlay);
+  rig.Press(kAutoPlayButtonId);
   EXPECT_EQ(rig.sim.windows.ForegroundWindow(), rig.game.window);
 }
 
@@ -74,7 +74,7 @@ TEST(PlayHintCommand, PlaysUntilTheFirstNonEmptyPlanWithoutMovingTheCursor) {
   int step = 0;
   rig.planner.plan = [&](const ScreenSignature&) { return ++step < 3 ? TargetList{} : TargetList{3, 7}; };
   const Point cursor = rig.sim.input.CursorPos();
-  rig.Press(command_id::kPlayHint);
+  rig.Press(kPlayHintButtonId);
   EXPECT_TRUE(rig.state.AutoPlayOn);
   EXPECT_TRUE(rig.state.PlayOneMove);
   EXPECT_EQ(rig.sim.input.CursorPos(), cursor);
@@ -93,7 +93,7 @@ TEST(PlayHintCommand, AGameLostBeforeTheSwitchLeavesNoOneMoveRunBehind) {
   rig.Run(500);
   ASSERT_TRUE(rig.game.IsGameAreaLocated());
   rig.game.markerVisible = false;  // the switch's own location attempt fails
-  rig.Press(command_id::kPlayHint);
+  rig.Press(kPlayHintButtonId);
   EXPECT_FALSE(rig.state.AutoPlayOn);
   EXPECT_FALSE(rig.state.PlayOneMove);
 
@@ -101,7 +101,7 @@ TEST(PlayHintCommand, AGameLostBeforeTheSwitchLeavesNoOneMoveRunBehind) {
   rig.game.markerVisible = true;
   rig.planner.plan = [](const ScreenSignature&) { return TargetList{3}; };
   const Point cursor = rig.sim.input.CursorPos();
-  rig.Press(command_id::kAutoPlay);
+  rig.Press(kAutoPlayButtonId);
   EXPECT_EQ(rig.sim.input.CursorPos(), (Point{cursor.x, cursor.y - 25}));
   rig.Run(5000);
   EXPECT_TRUE(rig.state.AutoPlayOn);
@@ -118,7 +118,7 @@ TEST(ShowHintCommand, ShowsThePlanOnThePreviewWhateverAlwaysHintSays) {
     rig.game.screen = kRoundEnd;
     rig.game.roundScore = 40;
     rig.planner.plan = [](const ScreenSignature&) { return TargetList{4}; };
-    rig.Press(command_id::kShowHint);
+    rig.Press(kShowHintButtonId);
     EXPECT_EQ(rig.view.calls, (std::vector<std::string>{"signature", "status 4 Tokens: 40", "status 3 Best: 40",
                                                         "targets 4"}));
     EXPECT_TRUE(rig.player.plays.empty());
@@ -128,11 +128,11 @@ TEST(ShowHintCommand, ShowsThePlanOnThePreviewWhateverAlwaysHintSays) {
 
 TEST(ShowHintCommand, IsIgnoredWhileNotLocatedOrWhileAutoPlayRuns) {
   ControllerRig rig;
-  rig.Press(command_id::kShowHint);  // nothing located yet
+  rig.Press(kShowHintButtonId);  // nothing located yet
   EXPECT_EQ(rig.game.looks, 0);
-  rig.Press(command_id::kAutoPlay);
-  rig.Press(command_id::kShowHint);
-  rig.Press(command_id::kPlayHint);
+  rig.Press(kAutoPlayButtonId);
+  rig.Press(kShowHintButtonId);
+  rig.Press(kPlayHintButtonId);
   EXPECT_EQ(rig.game.looks, 0);
   EXPECT_FALSE(rig.state.PlayOneMove);
   EXPECT_TRUE(rig.view.targets.empty());
@@ -150,7 +150,7 @@ TEST(ShowHintCommand, ALateResultReachesThePreviewOnlyWhenTheSearchEndsWithAVali
     rig.Run(500);
     rig.planner.thinkOnInterpret = true;
     rig.planner.plan = [](const ScreenSignature&) { return TargetList{9}; };
-    rig.Press(command_id::kShowHint);
+    rig.Press(kShowHintButtonId);
     EXPECT_TRUE(rig.TimerRuns(timer_id::kHintWait));
     rig.Run(1000);
     EXPECT_TRUE(rig.view.targets.empty()) << "nothing while the search runs";

@@ -22,9 +22,9 @@ TEST(ControllerLoop, StatusMessageFollowsTheStateOfTheSearch) {
                 "searching for game area"},
            Case{"located", [](ControllerRig&) {}, "Monitoring game..."},
            Case{"thinking", [](ControllerRig& r) { r.planner.thinking = true; }, "Thinking..."},
-           Case{"auto-play", [](ControllerRig& r) { r.Command(command_id::kAutoPlay); }, "Playing..."},
+           Case{"auto-play", [](ControllerRig& r) { r.Command(kAutoPlayButtonId); }, "Playing..."},
            Case{"auto-play, thinking",
-                [](ControllerRig& r) { r.Command(command_id::kAutoPlay), r.planner.thinking = true; }, "Thinking..."},
+                [](ControllerRig& r) { r.Command(kAutoPlayButtonId), r.planner.thinking = true; }, "Thinking..."},
        }) {
     SCOPED_TRACE(c.name);
     ControllerRig rig;

@@ -10,6 +10,7 @@
 
 #include "app/controller.h"
 #include "app/controller_ids.h"
+#include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
 #include "platform/sim/sim_desktop.h"
 
@@ -190,15 +191,15 @@ struct ControllerRig {
       if (m.kind == SimMessage::Kind::Timer) {
         controller.OnTimer(m.id);
       } else {
-        controller.OnCommand(m.id);
+        controller.OnCommand(static_cast<int>(m.id));
       }
     });
     if (start) controller.Start();
   }
 
-  void Command(uint32_t id) { sim.messages.PostCommand(mainWindow, id); }
+  void Command(int id) { sim.messages.PostCommand(mainWindow, static_cast<uint32_t>(id)); }
   // Posts the command and lets it be handled, without moving the clock.
-  void Press(uint32_t id) {
+  void Press(int id) {
     Command(id);
     sim.messages.PumpMessages();
   }
