@@ -3,7 +3,6 @@
 // a scripted planner and player, and a view that records what the controller shows.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +10,8 @@
 #include "app/controller.h"
 #include "app/controller_ids.h"
 #include "chrome/main_window_layout.h"
-#include "chrome/status_fields.h"
 #include "platform/sim/sim_desktop.h"
+#include "tests/app/recording_view.h"
 
 namespace zephyrin::testing {
 
@@ -107,55 +106,6 @@ class FakePlayer final : public MovePlayer {
     int count = 0;
     for (const Play& play : plays) count += play.targets.empty() ? 0 : 1;
     return count;
-  }
-
- private:
-  const SimClock& clock_;
-};
-
-class RecordingView final : public MainWindowView, public PreviewView {
- public:
-  explicit RecordingView(const SimClock& clock) : clock_(clock) {}
-
-  struct Text {
-    SimTime time;
-    std::string text;
-  };
-  std::map<uint32_t, std::vector<Text>> texts;  // by field, in order
-  std::vector<std::string> calls;               // "status 2 Games: 1", "buttons on", "signature", "targets 3,7"
-  std::vector<bool> buttons;
-  int signatures = 0;
-  std::vector<TargetList> targets;
-  bool redrawAlways = true;
-
-  bool SetStatusText(uint32_t field, std::string_view text, bool redraw) override {
-    texts[field].push_back({clock_.Elapsed(), std::string(text)});
-    calls.push_back("status " + std::to_string(field) + " " + std::string(text));
-    redrawAlways = redrawAlways && redraw;
-    return field < kStatusFieldCount;
-  }
-  void SetAutoPlayButtons(bool on) override {
-    buttons.push_back(on);
-    calls.push_back(on ? "buttons on" : "buttons off");
-  }
-  void SetCollapseButton(bool) override { calls.push_back("collapse"); }
-  void SetSignature(const ScreenSignature&) override {
-    ++signatures;
-    calls.push_back("signature");
-  }
-  void SetTargets(const TargetList& list) override {
-    targets.push_back(list);
-    std::string call = "targets";
-    for (const int32_t code : list) call += " " + std::to_string(code);
-    calls.push_back(call);
-  }
-  std::string Last(uint32_t field) const {
-    const auto it = texts.find(field);
-    return it == texts.end() || it->second.empty() ? std::string() : it->second.back().text;
-  }
-  size_t Count(uint32_t field) const {
-    const auto it = texts.find(field);
-    return it == texts.end() ? 0 : it->second.size();
   }
 
  private:
