@@ -1,4 +1,10 @@
-# Configures and builds the two trees; sourced by the scripts. Usage: zephyrin_build [native|windows|all]
+# Configures and builds the trees; sourced by the scripts.
+#   zephyrin_build [native|windows|all|sanitize|fuzz]
+#     native    build/native:   g++, the portable core with tests, benchmarks and tools
+#     windows   build/windows:  mingw-w64, the product (needs build/native's tools)
+#     all       native, then windows
+#     sanitize  build/sanitize: clang with AddressSanitizer and UBSan, the whole native tree
+#     fuzz      build/fuzz:     clang with libFuzzer and the sanitizers, only the fuzz targets
 zephyrin_build() {
   local which=${1:-all}
   local root
@@ -15,4 +21,22 @@ zephyrin_build() {
       -DZEPHYRIN_HOST_TOOLS="$root/build/native/tools"
     cmake --build "$root/build/windows" -j "$jobs"
   fi
+  # clang builds the sanitized trees: it compiles them in about half the time g++ takes, and libFuzzer
+  # comes with it.
+  if [ "$which" = sanitize ]; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/sanitize" -G Ninja -DZEPHYRIN_SANITIZE=ON
+    cmake --build "$root/build/sanitize" -j "$jobs"
+  fi
+  if [ "$which" = fuzz ]; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DZEPHYRIN_FUZZ=ON
+    cmake --build "$root/build/fuzz" -j "$jobs" --target zephyrin_fuzzers
+  fi
+}
+
+# Sanitizer settings for running what build/sanitize and build/fuzz built: every report is fatal,
+# leaks are reported, and stacks are symbolized.
+zephyrin_sanitizer_env() {
+  local asan=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-$asan:strict_string_checks=1}
+  export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 }

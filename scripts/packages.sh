@@ -4,6 +4,7 @@ ZEPHYRIN_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl
+  clang libclang-rt-dev llvm
 )
 
 # Installs whatever of the given packages is missing (apt-get update first).

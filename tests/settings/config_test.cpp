@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
+#include "settings/file_bytes.h"
 #include "settings/profile_document.h"
 #include "tests/settings/temp_directory.h"
 
@@ -56,6 +58,14 @@ TEST(Config, WhatCannotBeWrittenOrReadIsLeftAlone) {
   EXPECT_FALSE(unreadable.WriteInt("SPEED", "PlaySpeed:", 3));
   EXPECT_TRUE(std::filesystem::is_directory(PathFromUtf8(unreadable.FilePath())));
   EXPECT_EQ(unreadable.GetInt("SPEED", "PlaySpeed:", 2), 2);
+  // Nor is a file too large to read (sparse here, so the test stays cheap).
+  const CConfig oversized = CConfig::AtFile(dir.File("huge.ini"));
+  TempDirectory::Write(oversized.FilePath(), "[SPEED]\r\nPlaySpeed:=5\r\n");
+  std::filesystem::resize_file(PathFromUtf8(oversized.FilePath()), kMaxFileBytes + 1);
+  EXPECT_EQ(oversized.GetInt("SPEED", "PlaySpeed:", 2), 2);
+  EXPECT_FALSE(oversized.WriteInt("SPEED", "PlaySpeed:", 3));
+  EXPECT_EQ(std::filesystem::file_size(PathFromUtf8(oversized.FilePath())), kMaxFileBytes + 1);
+  EXPECT_EQ(ReadFileBytes(oversized.FilePath()).status, FileReadStatus::kFailed);
 }
 
 TEST(Config, HugeValuesAreClippedAndSurviveOtherWrites) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
 
+#include "settings/profile_document.h"
 #include "settings/utf16.h"
 #include "tests/settings/temp_directory.h"
 
@@ -91,6 +93,34 @@ TEST_F(SettingsFile, LoadsValuesWithTheirCorrections) {
     Settings expected = DefaultSettings();
     c.expect(expected);
     ExpectSameSettings(LoadFrom(c.file), expected);
+  }
+}
+
+TEST_F(SettingsFile, HostileFilesLoadTheDefaults) {
+  std::mt19937 random(11);
+  std::string junk(64 * 1024, '\0');
+  for (char& c : junk) c = static_cast<char>(random());
+  const std::string huge(10 << 20, '7');
+  Settings hugeValues = DefaultSettings();
+  hugeValues.SoundFile = std::string(kProfileStringMax, '7');
+  struct Case {
+    const char* name;
+    std::string file;
+    Settings expected;
+  };
+  const Case cases[] = {
+      {"binary junk", junk, DefaultSettings()},
+      {"binary junk read as UTF-16", "\xFF\xFE" + junk, DefaultSettings()},
+      {"only NULs", std::string(4096, '\0'), DefaultSettings()},
+      {"10 MB values", "[SPEED]\nPlaySpeed:=" + huge + "\n[SOUND]\nSoundFile:=" + huge + "\n", hugeValues},
+      {"keys without their section", "PlaySpeed:=5\nAlwaysHint:=0\nPlayTime:=1\nAlwaysPlayAgain:=0\n",
+       DefaultSettings()},
+      {"keys under the wrong section", "[GENERAL]\nPlaySpeed:=5\n[SPEED]\nAlwaysHint:=0\n", DefaultSettings()},
+      {"an unclosed heading of another name", "[SPEED\n[SOUND\nPlaySpeed:=5\n", DefaultSettings()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ExpectSameSettings(LoadFrom(c.file), c.expected);
   }
 }
 
