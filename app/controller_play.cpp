@@ -82,7 +82,7 @@ void Controller::AutoPlayStep() {
   const ScreenSignature signature = c_.game.BuildSignature();
   UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
   c_.view.preview.SetSignature(signature);
-  if (!c_.settings.AlwaysPlayAgain && IsSeen(signature, kGameOverPosition)) {
+  if (!c_.settings.AlwaysPlayAgain && IsGameOverScreen(signature)) {
     ToggleAutoPlay();  // stop at the game-over screen
     return;
   }

@@ -30,7 +30,7 @@ void Take(Statistics& statistics, int32_t reading) {
 
 void UpdateStatistics(Statistics& statistics, const ScreenSignature& signature, GameReader& game,
                       MainWindowView& status) {
-  if (IsSeen(signature, kGameOverPosition)) {
+  if (IsGameOverScreen(signature)) {
     if (!statistics.GameOverArmed) return;
     statistics.GameOverArmed = false;
     if (!game.AnchorInLeftThird()) statistics.GamesPlayed = SaturatingAdd(statistics.GamesPlayed, 1);

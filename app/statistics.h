@@ -13,6 +13,14 @@ namespace zephyrin {
 // round-end screen. A screen showing both is a game-over screen.
 inline constexpr size_t kGameOverPosition = 11;
 inline constexpr size_t kRoundEndPosition = 4;
+inline constexpr size_t kStartButtonPosition = 0;
+
+// The game-over screen shows "Play Again". The search for a displaced "Play Again" button also
+// finds the start button, which is drawn the same way, so a screen that shows the start button is
+// the start screen, not the end of a game.
+inline bool IsGameOverScreen(const ScreenSignature& signature) {
+  return IsSeen(signature, kGameOverPosition) && !IsSeen(signature, kStartButtonPosition);
+}
 
 struct Statistics {
   int32_t GamesPlayed = 0;
@@ -23,7 +31,7 @@ struct Statistics {
   bool RoundEndArmed = true;
 };
 
-// Counts the end screen the signature shows, if it is armed, and writes the changed figures into
+// Counts the end screen the signature shows (see IsGameOverScreen), if it is armed, and writes the changed figures into
 // the status line. An unreadable (negative) number counts as 0. Both screens are armed again by a
 // signature showing neither while the game is in front. A game-over screen counts as a game only
 // when the primary marker was not found in the left third of the game window.

@@ -41,6 +41,19 @@ TEST(GameOverRule, StopsAtTheGameOverScreenUnlessPlayingAgain) {
   }
 }
 
+TEST(GameOverRule, TheStartScreenIsNoGameOver) {
+  ControllerRig rig;
+  rig.settings.AlwaysPlayAgain = false;
+  rig.game.screen = kStart;
+  rig.planner.plan = [](const ScreenSignature&) { return TargetList{0}; };
+  StartAutoPlay(rig);
+  rig.Run(500);
+  EXPECT_TRUE(rig.state.AutoPlayOn);
+  ASSERT_EQ(rig.player.plays.size(), 1u);
+  EXPECT_EQ(rig.player.plays[0].targets, TargetList{0});
+  EXPECT_EQ(rig.statistics.GamesPlayed, 0);
+}
+
 TEST(PlayTimeLimit, ForcesPlayingAgainUntilItExpiresThenStopsAtTheNextGameOver) {
   ControllerRig rig;
   rig.settings.PlayTime = 0;  // one hour

@@ -24,6 +24,7 @@ inline ScreenSignature Screen(std::initializer_list<size_t> seen) {
 inline const ScreenSignature kNeutral = Screen({0});
 inline const ScreenSignature kGameOver = Screen({11});
 inline const ScreenSignature kRoundEnd = Screen({4});
+inline const ScreenSignature kStart = Screen({0, 11});  // the start button also reads as "Play Again"
 
 // The game as a sim window plus what its screen shows. Like the real reader, the answers about the
 // window and the location are those of the last location attempt.

@@ -54,6 +54,8 @@ TEST(Statistics, CountsEachEndScreenOnceAndReArmsOnANeutralScreenInFront) {
            Case{"a reading of 0", {{kRoundEnd, 40}, {kNeutral}, {kGameOver, 0}}, 1, 40, 40},
            Case{"unreadable numbers count as 0 and use up the screen",
                 {{kGameOver, -1}, {kRoundEnd, -7}, {kRoundEnd, 9}, {kGameOver, 5}}, 1, 0, 0},
+           Case{"the start screen, read as \"Play Again\" and the start button, is no game",
+                {{kGameOver, 10}, {kStart, 99}, {kGameOver, 20}}, 2, 20, 30},
            Case{"best of singles, not of sums", {{kRoundEnd, 70}, {kNeutral}, {kRoundEnd, 60}}, 0, 70, 130},
        }) {
     SCOPED_TRACE(c.name);
