@@ -84,9 +84,10 @@ bool MouseDriver::ClickInRect(WindowHandle window, const Rect& rect, int button,
   Point saved;
   const Point target = MoveThere(window, point, restore, saved);
   clock_.Sleep(settleDelay);
-  Press(flags, doubleClick, 0, target);
+  const bool pressing = !UserHasTheMouse(target);
+  if (pressing) Press(flags, doubleClick, 0, target);
   Restore(restore, saved, restoreDelay);
-  return true;
+  return pressing;
 }
 
 bool MouseDriver::ClickOnceInRect(WindowHandle window, const Rect& rect, int button, bool restore,
@@ -104,7 +105,7 @@ bool MouseDriver::PressAndHold(WindowHandle window, Point point, int button, int
   const ButtonFlags flags = button == mouse_button::kPrimary
                                 ? ButtonFlags{mouse_flags::kLeftDown, mouse_flags::kLeftUp}
                                 : ButtonFlags{mouse_flags::kRightDown, mouse_flags::kRightUp};
-  const bool held = Press(flags, doublePress, holdTime, target);
+  const bool held = !UserHasTheMouse(target) && Press(flags, doublePress, holdTime, target);
   Restore(restore, saved, restoreDelay);
   return held;
 }
@@ -161,6 +162,12 @@ void MouseDriver::Restore(bool restore, Point saved, uint32_t delay) {
   if (!restore) return;
   clock_.Sleep(delay);
   MoveCursorTo(saved);
+}
+
+bool MouseDriver::UserHasTheMouse(Point target) const {
+  const Point cursor = input_.CursorPos();
+  return IsPrimaryButtonDown() || OffBy(cursor.x, target.x, kHoldTolerance) ||
+         OffBy(cursor.y, target.y, kHoldTolerance);
 }
 
 bool MouseDriver::Press(ButtonFlags flags, bool twice, int32_t holdTime, Point target) {

@@ -52,7 +52,9 @@ class MouseDriver {
   // Moves to the point, lets the target settle 50 to 57 ms, then holds the button down for the
   // hold time (at least 8 to 15 ms) with the primary button, or the secondary for any other
   // value. False when the user moved the cursor off the point during a hold; the button is then
-  // released at once, and the cursor still restored.
+  // released at once, and the cursor still restored. Clicks and holds press nothing (and answer
+  // false) when, once the cursor is there, the user holds the primary button down or has moved
+  // the cursor off the point.
   bool PressAndHold(WindowHandle window, Point point, int button, int32_t holdTime, bool restore, bool doublePress,
                     uint32_t restoreDelay);
 
@@ -76,6 +78,8 @@ class MouseDriver {
   int32_t RandomBelow(int64_t n);
   // A random point of the rectangle: x drawn first, then y. The rectangle must not be empty.
   Point RandomPointIn(const Rect& rect);
+  // The user holds the primary button, or the cursor is no longer on the target.
+  bool UserHasTheMouse(Point target) const;
   // Saves the cursor (when restoring) and moves it to the window point; answers the screen point.
   Point MoveThere(WindowHandle window, Point point, bool restore, Point& saved);
   void Restore(bool restore, Point saved, uint32_t delay);

@@ -208,6 +208,30 @@ TEST(MouseDriver, ABrokenFirstHoldStillMakesTheSecondPressAndStaysFalse) {
   EXPECT_LE(buttons[3].time - buttons[2].time, 15u);  // the second hold ends at its first poll
 }
 
+TEST(MouseDriver, NothingIsPressedOnceTheUserHasTheMouse) {
+  // The cursor reaches the target at 1000; the settle before a hold lasts 50 to 57 ms, a click's
+  // is given.
+  struct Case {
+    const char* name;
+    std::function<void(Rig&)> user;
+  };
+  for (const Case& c : {
+           Case{"button held", [](Rig& r) { r.input.keysDown.insert(keys::kLeftButton); }},
+           Case{"cursor moved 6 pixels", [](Rig& r) { r.input.SetCursorPos({236, 140}); }},
+       }) {
+    for (const bool hold : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (hold ? ", hold" : ", click"));
+      Rig rig;
+      rig.clock.At(1000 + 20, [&] { c.user(rig); });
+      const bool done = hold ? rig.driver.PressAndHold(kGame, {30, 40}, mouse_button::kPrimary, 500, true, false, 20)
+                             : rig.driver.ClickInRect(kGame, {30, 40, 31, 41}, 0, true, false, 20, 30);
+      EXPECT_FALSE(done);
+      EXPECT_TRUE(rig.input.Buttons().empty());
+      EXPECT_EQ(rig.input.CursorPos(), kUserCursor) << "the cursor still goes back";
+    }
+  }
+}
+
 TEST(MouseDriver, GoneWindowsAndEmptyRectanglesGetNoInput) {
   const std::vector<std::function<bool(MouseDriver&)>> operations = {
       [](MouseDriver& d) { return d.MoveToPoint(kGame, {1, 1}, true, 0); },

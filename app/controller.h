@@ -1,0 +1,101 @@
+#pragma once
+// The controller: decides when to look at the game, when to act and when to stop. It has no loop
+// of its own; the main window's message dispatch calls OnTimer and OnCommand on the user-interface
+// thread. The waits of a play pump messages, so handlers also run nested inside a step: each
+// one-shot or self-re-arming timer is killed first and set again at the end of its handler, and
+// ReadyForStep keeps the hints and the next step out while a plan is worked out or played.
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "app/controller_state.h"
+#include "app/controller_view.h"
+#include "app/game_reader.h"
+#include "app/move_planner.h"
+#include "app/move_player.h"
+#include "app/statistics.h"
+#include "pixels/mouse_driver.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+namespace zephyrin {
+
+// Everything the controller works with; each object outlives the controller.
+struct ControllerContext {
+  Platform platform;
+  MouseDriver& mouse;
+  Settings& settings;
+  ControllerState& state;
+  Statistics& statistics;
+  GameReader& game;
+  MovePlanner& planner;
+  MovePlayer& player;
+  ControllerView view;
+};
+
+class Controller {
+ public:
+  // The support library's bug-report window; the game search pauses while it is open.
+  static constexpr std::string_view kBugReportClass = "libBRDlg";
+  static constexpr std::string_view kBugReportTitle = "Send Bug Report";
+  static constexpr uint32_t kSearchPeriod = 500;
+  static constexpr uint32_t kClockDelay = 60000;
+  static constexpr uint32_t kFirstStepDelay = 500;
+  static constexpr uint32_t kStepUnit = 301;  // ms per PlaySpeed step
+  static constexpr uint32_t kClockPeriod = 1000;
+  static constexpr uint32_t kForegroundPeriod = 500;
+  static constexpr uint32_t kForegroundGrace = 3000;
+  static constexpr uint32_t kWaitPollPeriod = 20;
+  static constexpr int32_t kCursorNudge = 25;
+  static constexpr float kHoldRadius = 15.0f;
+  static constexpr uint32_t kHoldTime = 3000;
+
+  explicit Controller(const ControllerContext& context);
+  Controller(const Controller&) = delete;
+  Controller& operator=(const Controller&) = delete;
+  virtual ~Controller() = default;
+
+  // Start-up's last step: the search timer and the clock delay.
+  void Start();
+  void OnTimer(uint32_t id);
+  // True for the play commands (AutoPlay, Show Hint, Play Hint); other ids are left to the caller.
+  bool OnCommand(int id);
+  // What timer 103 runs (hiding the window in the tray); the Windows program sets it.
+  void SetTrayHook(std::function<void()> hook) { trayHook_ = std::move(hook); }
+
+  // The play-time limit for a PlayTime index, in ms; 0 for "Never Stop" and unknown indices.
+  static uint32_t PlayTimeLength(int32_t playTime);
+
+ private:
+  // Loop and monitoring.
+  void TimerSearch();
+  void MonitorTick();
+  void TimerClockDelay();
+  // Commands.
+  void ShowHint();
+  void PlayHint();
+  void ToggleAutoPlay();
+  void StartPlayTimeTimer();
+  // Auto-play.
+  void AutoPlayStep();
+  void TimerAutoPlay();
+  void HoldTest();
+  void TimerPlayTime();
+  void TimerClock();
+  void TimerForeground();
+  void TimerHintWait();
+  void TimerPlayWait();
+
+  ScreenSignature Look();  // a fresh signature, counted in the statistics
+  bool MayHint() const;
+  uint32_t StepInterval() const;
+  void SetMessage(std::string_view text);
+  void SetTimer(uint32_t id, uint32_t milliseconds);
+  void KillTimer(uint32_t id);
+
+  ControllerContext c_;
+  ControllerState& s_;
+  std::function<void()> trayHook_;
+};
+
+}  // namespace zephyrin

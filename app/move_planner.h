@@ -1,0 +1,17 @@
+#pragma once
+// The move planner as the controller sees it. A plan that needs a search answers at once and
+// keeps thinking on a worker; the late result is read once IsThinking is false.
+#include "recognition/engine_state.h"
+#include "recognition/screen_signature.h"
+
+namespace zephyrin {
+
+class MovePlanner {
+ public:
+  virtual ~MovePlanner() = default;
+  virtual TargetList Interpret(const ScreenSignature& signature) = 0;
+  virtual bool IsThinking() const = 0;
+  virtual SearchPair SearchResult() const = 0;
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,170 @@
+#include "tests/scenario/scenario_rig.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "chrome/main_window_layout.h"
+
+namespace zephyrin::testing {
+namespace {
+
+// The game's window: small enough to capture quickly, large enough to be taken for a browser.
+const BrowserLook kLook{.width = 700, .height = 620, .frame = {30, 60}};
+
+bool Has(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
+
+// The number after "key": in a log line.
+int64_t NumberOf(const std::string& line, std::string_view key) {
+  const std::string tag = "\"" + std::string(key) + "\":";
+  const size_t at = line.find(tag);
+  return at == std::string::npos ? 0 : std::stoll(line.substr(at + tag.size()));
+}
+
+bool InsideInclusive(const Rect& r, Point p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
+bool InsideExclusive(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+bool IsDown(uint32_t flags) {
+  using namespace mouse_flags;
+  return (flags & (kLeftDown | kRightDown | kMiddleDown)) != 0;
+}
+
+Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+}  // namespace
+
+ScenarioRig::ScenarioRig(const ScenarioOptions& options) : options_(options), nextSeed_(options.gameSeed) {
+  mainWindow = sim.windows.Create(
+      {.className = "#32770", .title = "Zephyrin 2.4 - Zove version", .rect = kMainRect, .topmost = true});
+  autoPlayButton =
+      sim.windows.Create({.className = "Button", .title = "AutoPlay", .rect = kAutoPlayRect, .parent = mainWindow});
+  assistant = std::make_unique<Assistant>(
+      ports, ControllerView{view, view, mainWindow, autoPlayButton},
+      AssistantOptions{.randomSeed = options.assistantSeed,
+                       // The search has nothing to find: run it in place, so runs repeat exactly.
+                       .startThread = [](std::function<void()> job) { return job(), true; }});
+  Settings& settings = assistant->settings;
+  settings.PlaySpeed = options.playSpeed;
+  settings.PlayTime = options.playTime;
+  settings.AlwaysPlayAgain = options.alwaysPlayAgain;
+  ApplyPlayTimeRule(settings);
+  sim.windows.OnMessage(mainWindow, [this](const SimMessage& m) {
+    if (m.kind == SimMessage::Kind::Timer) {
+      assistant->controller.OnTimer(m.id);
+    } else {
+      assistant->controller.OnCommand(static_cast<int>(m.id));
+    }
+  });
+  assistant->controller.Start();
+  OpenGame();
+}
+
+ScenarioRig::~ScenarioRig() { CloseGame(); }
+
+void ScenarioRig::OpenGame(Point position) {
+  CloseGame();
+  game_ = std::make_unique<SimGameWindow>(
+      sim, SimGameWindowSpec{.setup = {.seed = nextSeed_++, .pace = options_.pace, .start = {}, .scoreOverrides = {}},
+                             .look = kLook,
+                             .position = position,
+                             .sink = [this](const std::string& line) { OnLogLine(line); }});
+}
+
+void ScenarioRig::CloseGame() { game_.reset(); }
+
+void ScenarioRig::OnLogLine(const std::string& line) {
+  if (Has(line, "\"event\":\"gameover\"")) {
+    ++tally_.games;
+    tally_.gameOvers.push_back(static_cast<SimTime>(NumberOf(line, "t")));
+    tally_.best = std::max<int32_t>(tally_.best, static_cast<int32_t>(NumberOf(line, "shown")));
+    tally_.tokens += NumberOf(line, "shown");
+  } else if (Has(line, "\"event\":\"round\"")) {
+    ++tally_.rounds;
+    const int64_t shown = NumberOf(line, "shown");
+    if (shown >= 0) {  // the last round of a game shows no round-end screen
+      tally_.best = std::max<int32_t>(tally_.best, static_cast<int32_t>(shown));
+      tally_.tokens += shown;
+    }
+  } else if (Has(line, "\"event\":\"shot\"")) {
+    ++tally_.shots;
+  } else if (Has(line, "\"event\":\"mouse\"") && Has(line, "\"kind\":\"down\"")) {
+    // The record being delivered is the input log's last.
+    const SimInputRecord& record = sim.input.Log().back();
+    if (record.source != SimInputSource::Program) return;
+    ++programPressesSeen_;
+    const Point p{static_cast<int32_t>(NumberOf(line, "x")), static_cast<int32_t>(NumberOf(line, "y"))};
+    const GroundTruth truth = game_->Truth();
+    bool inside = InsideInclusive(truth.board, p) || InsideExclusive(truth.confirm, p);
+    for (size_t position = 0; position < 23 && !inside; ++position) {
+      inside = InsideInclusive(truth.regions[position], p);
+    }
+    if (!inside) stray_.push_back(truth.view + " " + line);
+  }
+}
+
+void ScenarioRig::PressButton(int id) {
+  if (id == kAutoPlayButtonId) {
+    // A real click on the button: the cursor rests on it afterwards.
+    sim.hand.Move(Centre(kAutoPlayRect));
+    sim.hand.Press();
+    sim.hand.Release();
+  }
+  sim.messages.PostCommand(mainWindow, static_cast<uint32_t>(id));
+}
+
+void ScenarioRig::UserPress(Point screen) {
+  sim.hand.Move(screen);
+  sim.hand.Press();
+}
+
+void ScenarioRig::UserRelease() { sim.hand.Release(); }
+
+void ScenarioRig::ScheduleHold(SimTime at, SimTime length, std::function<Point()> where) {
+  sim.clock.At(at, [this, where = std::move(where)] { UserPress(where()); });
+  sim.clock.At(at + length, [this] { UserRelease(); });
+}
+
+Point ScenarioRig::QuietBoardPoint(Random& random) {
+  const GroundTruth truth = game_->Truth();
+  const Rect& board = truth.board;
+  for (;;) {
+    const Point p{board.left + random.Next() % (board.right - board.left + 1),
+                  board.top + random.Next() % (board.bottom - board.top + 1)};
+    bool quiet = !InsideExclusive(truth.confirm, p);
+    for (size_t position = 0; position < 23 && quiet; ++position) quiet = !InsideInclusive(truth.regions[position], p);
+    if (quiet) return game_->ToScreen(p);
+  }
+}
+
+std::vector<std::string> ScenarioRig::PressesDuringUserHolds() const {
+  std::vector<std::string> found;
+  bool held = false;
+  for (const SimInputRecord& record : sim.input.Log()) {
+    if (record.kind != SimInputRecord::Kind::Mouse) continue;
+    const uint32_t flags = record.mouse.flags;
+    if (record.source == SimInputSource::User) {
+      if (IsDown(flags)) held = true;
+      if (flags & (mouse_flags::kLeftUp | mouse_flags::kRightUp | mouse_flags::kMiddleUp)) held = false;
+    } else if (held && (flags & (mouse_flags::kLeftUp | mouse_flags::kRightUp | mouse_flags::kMiddleUp))) {
+      // The program's own release: from here on the system reports the button up, and nobody
+      // can tell that the user's finger is still on it.
+      held = false;
+    } else if (held && IsDown(flags)) {
+      found.push_back("press at " + std::to_string(record.time) + " (" + std::to_string(record.cursor.x) + ", " +
+                      std::to_string(record.cursor.y) + ")");
+    }
+  }
+  return found;
+}
+
+int ScenarioRig::PressesOutsideTheGame() const {
+  int presses = 0;
+  for (const SimInputRecord& record : sim.input.Log()) {
+    if (record.kind == SimInputRecord::Kind::Mouse && record.source == SimInputSource::Program &&
+        IsDown(record.mouse.flags)) {
+      ++presses;
+    }
+  }
+  return presses - programPressesSeen_;
+}
+
+}  // namespace zephyrin::testing
