@@ -1,0 +1,229 @@
+// Any board picture, any game window size and anchor, any signatures and ticks, two looks with the
+// state carried from one to the next: the aim point is none or the previous look's candidate inside
+// the board, the hold time stays within 0..1500, the limits within their values, and nothing outside
+// the board changes the answer.
+// Input: display depth (8, 24 or 32 bits), reference picture (the empty board, none, or a picture of the
+// input), window width and height, anchor x and y, start tick, the two looks' ticks, whether a shot is
+// made between them, the window's background, then for each look its signature (25 bits) and its
+// changes to the board: a count, then kind, x, y, width, height, blue, green, red of each.
+#include "recognition/aim.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "fuzz/support/fuzz_bytes.h"
+#include "fuzz/support/fuzz_check.h"
+#include "fuzz/support/fuzz_picture.h"
+#include "pixels/screen_capture.h"
+#include "platform/sim/sim_desktop.h"
+#include "recognition/aim_state.h"
+#include "recognition/screen_signature.h"
+#include "resources/art/art_resources.h"
+#include "resources/art/resource_ids.h"
+
+namespace zephyrin {
+namespace {
+
+constexpr Point kNone{-1, -1};
+constexpr int32_t kMaxWindowWidth = 1000;
+constexpr int32_t kMaxWindowHeight = 700;
+
+const Bitmap& EmptyBoard() {
+  static const Bitmap board = ArtResources().LoadBitmap(resource::kEmptyBoard);
+  return board;
+}
+
+// A desktop per display depth, each with the one game window at the screen's top-left corner.
+struct Screen {
+  explicit Screen(uint16_t bitsPerPixel) : sim(Config(bitsPerPixel)) {}
+  static SimConfig Config(uint16_t bitsPerPixel) {
+    SimConfig config;
+    config.display.bitsPerPixel = bitsPerPixel;
+    return config;
+  }
+  SimDesktop sim;
+  const WindowHandle game =
+      sim.windows.Create({.className = "Browser", .title = "Game", .rect = {0, 0, 800, 600}});
+};
+
+Screen& ScreenOf(uint8_t choice) {
+  static const std::array<std::unique_ptr<Screen>, 3> screens{
+      std::make_unique<Screen>(24), std::make_unique<Screen>(32), std::make_unique<Screen>(8)};
+  return *screens[choice % screens.size()];
+}
+
+ScreenSignature ReadSignature(FuzzBytes& in) {
+  const uint32_t bits = in.U32();
+  ScreenSignature signature = BlankSignature();
+  for (size_t i = 0; i < 23; ++i) {
+    if (bits & (1u << i)) signature[i] = kSeen;
+  }
+  return signature;
+}
+
+void Fill(Bitmap& board, int32_t left, int32_t top, int32_t width, int32_t height, RgbQuad colour) {
+  for (int32_t y = std::max(top, 0); y < std::min(top + height, board.Height()); ++y) {
+    for (int32_t x = std::max(left, 0); x < std::min(left + width, board.Width()); ++x) {
+      uint8_t* pixel = board.TopRow(y) + static_cast<size_t>(x) * 3;
+      pixel[0] = colour.blue;
+      pixel[1] = colour.green;
+      pixel[2] = colour.red;
+    }
+  }
+}
+
+// Objects drawn on the board: plain colour, near black (each channel scaled into 0..40), the empty
+// board's own sky back again, or a single pixel.
+void ChangeBoard(FuzzBytes& in, Bitmap& board) {
+  for (int count = in.Byte() % 24; count > 0; --count) {
+    const uint8_t kind = in.Byte() % 4;
+    const int32_t left = in.Range(-20, kBoardRegionWidth + 20);
+    const int32_t top = in.Range(-20, kBoardRegionHeight + 20);
+    const int32_t width = in.Range(1, 120);
+    const int32_t height = in.Range(1, 120);
+    const uint8_t blue = in.Byte();
+    const uint8_t green = in.Byte();
+    const uint8_t red = in.Byte();
+    switch (kind) {
+      case 0:
+        Fill(board, left, top, width, height, {blue, green, red, 0});
+        break;
+      case 1: {
+        const auto dark = [](uint8_t c) { return static_cast<uint8_t>(c % 41); };
+        Fill(board, left, top, width, height, {dark(blue), dark(green), dark(red), 0});
+        break;
+      }
+      case 2: {
+        const Bitmap& sky = EmptyBoard();
+        for (int32_t y = std::max(top, 0); y < std::min(top + height, board.Height()); ++y) {
+          for (int32_t x = std::max(left, 0); x < std::min(left + width, board.Width()); ++x) {
+            std::copy_n(sky.TopRow(y) + 3 * static_cast<size_t>(x), 3,
+                        board.TopRow(y) + 3 * static_cast<size_t>(x));
+          }
+        }
+        break;
+      }
+      default:
+        Fill(board, left, top, 1, 1, {blue, green, red, 0});
+        break;
+    }
+  }
+}
+
+// The game window's picture: the background, with the board at its place for the anchor.
+Bitmap WindowPicture(int32_t width, int32_t height, RgbQuad background, const Bitmap& board, Point anchor) {
+  Bitmap picture = Bitmap::Create(width, height, 24);
+  if (!picture) return picture;
+  Fill(picture, 0, 0, width, height, background);
+  const Rect region = BoardRegion(anchor);
+  for (int32_t y = 0; y < board.Height(); ++y) {
+    const int32_t wy = region.top + y;
+    if (wy < 0 || wy >= height) continue;
+    for (int32_t x = 0; x < board.Width(); ++x) {
+      const int32_t wx = region.left + x;
+      if (wx < 0 || wx >= width) continue;
+      std::copy_n(board.TopRow(y) + 3 * static_cast<size_t>(x), 3,
+                  picture.TopRow(wy) + 3 * static_cast<size_t>(wx));
+    }
+  }
+  return picture;
+}
+
+// A candidate is a sample of the band: on the 14-pixel grid, rows 168 to 252, right of the left edge.
+bool IsBandSample(Point p) {
+  return p.x % 14 == 0 && p.y % 14 == 0 && p.x >= 14 && p.x <= 546 && p.y >= 168 && p.y <= 252;
+}
+
+bool SameState(const AimState& a, const AimState& b) {
+  return a.clearanceLimit == b.clearanceLimit && a.distanceLimit == b.distanceLimit &&
+         a.lastShotTime == b.lastShotTime && a.previousBest == b.previousBest &&
+         a.previousCandidate == b.previousCandidate && a.previousDistances == b.previousDistances &&
+         a.aimHoldTime == b.aimHoldTime && a.aimBoardPoint == b.aimBoardPoint;
+}
+
+// What holds after every look. `before` is the state the look started from.
+void CheckState(const AimState& before, const AimState& after, const ScreenSignature& signature, uint32_t now,
+                Point anchor, Point result) {
+  const uint32_t sinceShot = now - after.lastShotTime;
+  const int32_t clearance = sinceShot > 59999 ? 25 : sinceShot > 29999 ? 50 : before.clearanceLimit;
+  FUZZ_CHECK(after.lastShotTime == before.lastShotTime);
+  FUZZ_CHECK(after.clearanceLimit == clearance);
+  FUZZ_CHECK(after.distanceLimit == (IsSeen(signature, 20) ? 300 : 120));
+  FUZZ_CHECK(after.aimHoldTime >= 0 && after.aimHoldTime <= 1500);
+  FUZZ_CHECK(after.previousCandidate == kNone || IsBandSample(after.previousCandidate));
+  FUZZ_CHECK(after.aimBoardPoint == (Point{0, 0}) || IsBandSample(after.aimBoardPoint));
+  FUZZ_CHECK(after.previousDistances.size() <= 21 * 40);
+  for (const float distance : after.previousDistances) FUZZ_CHECK(distance >= 0.0f && distance <= 700.0f);
+  if (after.previousCandidate != before.previousCandidate) {
+    // A new candidate keeps the distance limit from every dark sample.
+    FUZZ_CHECK(after.previousBest >= static_cast<float>(after.distanceLimit) - 0.01f);
+    FUZZ_CHECK(after.previousBest <= 10000.0f);
+  }
+  if (result == kNone) return;
+  // Only the previous look's candidate is ever aimed at, and it lies on the board.
+  const Rect region = BoardRegion(anchor);
+  FUZZ_CHECK(before.previousCandidate != kNone);
+  FUZZ_CHECK(result ==
+             (Point{region.left + before.previousCandidate.x, region.top + before.previousCandidate.y}));
+  FUZZ_CHECK(result.x >= region.left && result.x <= region.right && result.y >= region.top &&
+             result.y <= region.bottom);
+  FUZZ_CHECK(after.aimBoardPoint == before.previousCandidate);
+}
+
+}  // namespace
+}  // namespace zephyrin
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace zephyrin;
+  FuzzBytes in(data, size);
+  Screen& screen = ScreenOf(in.Byte());
+  const uint8_t referenceChoice = in.Byte();
+  const int32_t width = in.Range(0, kMaxWindowWidth);
+  const int32_t height = in.Range(0, kMaxWindowHeight);
+  const Point anchor{in.Range(-100, kMaxWindowWidth + 100), in.Range(-100, kMaxWindowHeight + 100)};
+  const uint32_t startTick = in.U32();
+  const uint32_t firstTick = startTick + in.U32();
+  const uint32_t secondTick = firstTick + in.U32();
+  const bool shotBetween = in.Flag();
+  const RgbQuad background{in.Byte(), in.Byte(), in.Byte(), 0};
+
+  // The empty board to compare with: ours, none at all, or any picture.
+  Bitmap reference;
+  if (referenceChoice % 8 == 1) reference = ReadPicture(in, 40, 40);
+  if (referenceChoice % 8 > 1) reference = EmptyBoard().Clone();
+  screen.sim.resources.Add(resource::kEmptyBoard, std::move(reference));
+  screen.sim.windows.Move(screen.game, {0, 0, width, height});
+  ScreenCapture capture(screen.sim.windows, screen.sim.resources);
+
+  Bitmap board = EmptyBoard().Clone();
+  AimState state(startTick);
+  for (int look = 0; look < 2; ++look) {
+    const ScreenSignature signature = ReadSignature(in);
+    ChangeBoard(in, board);
+    const uint32_t now = look == 0 ? firstTick : secondTick;
+    if (look == 1 && shotBetween) state.RecordShot(firstTick);
+
+    const AimState before = state;
+    screen.sim.windows.SetPicture(screen.game, WindowPicture(width, height, background, board, anchor));
+    capture.SnapshotWindow(screen.game);
+    const Point result = ComputeAim(state, capture, screen.game, anchor, signature, now);
+    CheckState(before, state, signature, now, anchor, result);
+    if (look == 0) FUZZ_CHECK(result == kNone && state.aimHoldTime == 0);  // nothing to confirm yet
+
+    // Only the board is looked at: another background gives the same answer.
+    if (look == 1) {
+      const RgbQuad other{static_cast<uint8_t>(~background.blue), background.green,
+                          static_cast<uint8_t>(background.red + 99), 0};
+      AimState again = before;
+      screen.sim.windows.SetPicture(screen.game, WindowPicture(width, height, other, board, anchor));
+      capture.SnapshotWindow(screen.game);
+      FUZZ_CHECK(ComputeAim(again, capture, screen.game, anchor, signature, now) == result);
+      FUZZ_CHECK(SameState(again, state));
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,108 @@
+#pragma once
+// Pictures read from a fuzz input, and a plain reading of their pixels, straight from the bytes, for
+// the properties to compare with.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "fuzz/support/fuzz_bytes.h"
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+
+namespace zephyrin {
+
+// A picture of any depth a bitmap holds (1, 4, 8, 24 or 32 bits), 1 to maxWidth by 1 to maxHeight
+// pixels. Input: depth, width, height; for palette depths the number of entries given and those
+// entries (blue, green, red; the rest of the palette repeats them, or is a fixed spread when none is
+// given); then the stored pixel bytes, padding included.
+inline Bitmap ReadPicture(FuzzBytes& in, int32_t maxWidth, int32_t maxHeight) {
+  constexpr uint16_t kDepths[] = {1, 4, 8, 24, 32};
+  const uint16_t depth = kDepths[in.Byte() % 5];
+  const int32_t width = in.Range(1, maxWidth);
+  const int32_t height = in.Range(1, maxHeight);
+  Bitmap picture = Bitmap::Create(width, height, depth);
+  std::vector<RgbQuad>& palette = picture.Palette();
+  if (!palette.empty()) {
+    const size_t given = in.Byte() % (palette.size() + 1);
+    for (size_t i = 0; i < given; ++i) {
+      const uint8_t blue = in.Byte();
+      const uint8_t green = in.Byte();
+      palette[i] = {blue, green, in.Byte(), 0};
+    }
+    for (size_t i = given; i < palette.size(); ++i) {
+      palette[i] = given > 0 ? palette[i % given]
+                             : RgbQuad{static_cast<uint8_t>(i * 37), static_cast<uint8_t>(i * 91 + 255),
+                                       static_cast<uint8_t>(i * 53 + 7), 0};
+    }
+  }
+  for (size_t i = 0; i < picture.SizeBytes(); ++i) picture.Bits()[i] = in.Byte();
+  return picture;
+}
+
+// The palette index stored for pixel x of a row.
+inline uint32_t IndexIn(const uint8_t* row, int32_t x, uint16_t depth) {
+  const size_t bit = static_cast<size_t>(x) * depth;
+  const uint32_t byte = row[bit / 8];
+  return (byte >> (8 - depth - bit % 8)) & ((1u << depth) - 1);
+}
+
+// Blue, green and red of pixel (x, y), counted from the top-left corner (reserved 0).
+inline RgbQuad PixelOf(const Bitmap& picture, int32_t x, int32_t y) {
+  const uint8_t* row = picture.TopRow(y);
+  const uint16_t depth = picture.BitsPerPixel();
+  if (depth == 24 || depth == 32) {
+    const uint8_t* pixel = row + static_cast<size_t>(x) * (depth / 8);
+    return {pixel[0], pixel[1], pixel[2], 0};
+  }
+  const uint32_t index = IndexIn(row, x, depth);
+  if (index >= picture.Palette().size()) return {};
+  const RgbQuad entry = picture.Palette()[index];
+  return {entry.blue, entry.green, entry.red, 0};
+}
+
+// What a pixel of zero bytes shows in the picture's format: black, or the first palette entry.
+inline RgbQuad ZeroPixelOf(const Bitmap& picture) {
+  if (picture.BitsPerPixel() > 8 || picture.Palette().empty()) return {};
+  const RgbQuad entry = picture.Palette().front();
+  return {entry.blue, entry.green, entry.red, 0};
+}
+
+inline bool IsDirect(const Bitmap& picture) { return picture.BitsPerPixel() > 8; }
+
+inline RgbQuad QuadOf(Colour colour) { return {BlueOf(colour), GreenOf(colour), RedOf(colour), 0}; }
+inline Colour ColourOf(RgbQuad pixel) { return Rgb(pixel.red, pixel.green, pixel.blue); }
+
+// Each channel within `tolerance` of the other's, ends included.
+inline bool Near(RgbQuad a, RgbQuad b, int tolerance) {
+  const auto within = [tolerance](int x, int y) { return std::abs(x - y) <= tolerance; };
+  return within(a.blue, b.blue) && within(a.green, b.green) && within(a.red, b.red);
+}
+
+// The palette entry nearest a colour: least sum of squared channel differences, the lower index on
+// a tie.
+inline uint32_t NearestEntry(const std::vector<RgbQuad>& palette, RgbQuad colour) {
+  uint32_t best = 0;
+  int64_t bestDistance = INT64_MAX;
+  for (uint32_t i = 0; i < palette.size(); ++i) {
+    const int64_t db = palette[i].blue - colour.blue;
+    const int64_t dg = palette[i].green - colour.green;
+    const int64_t dr = palette[i].red - colour.red;
+    const int64_t distance = db * db + dg * dg + dr * dr;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = i;
+    }
+  }
+  return best;
+}
+
+// A tolerance or threshold: mostly 0 to 249, now and then a negative, a boundary or a huge one.
+inline int ReadTolerance(FuzzBytes& in) {
+  constexpr int kOdd[] = {-1, -256, 255, 256, 100000, INT32_MAX};
+  const uint8_t raw = in.Byte();
+  return raw < 250 ? raw : kOdd[raw - 250];
+}
+
+}  // namespace zephyrin
