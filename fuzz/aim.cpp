@@ -12,8 +12,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/fuzz_check.h"
@@ -65,14 +67,36 @@ ScreenSignature ReadSignature(FuzzBytes& in) {
   return signature;
 }
 
-void Fill(Bitmap& board, int32_t left, int32_t top, int32_t width, int32_t height, RgbQuad colour) {
-  for (int32_t y = std::max(top, 0); y < std::min(top + height, board.Height()); ++y) {
-    for (int32_t x = std::max(left, 0); x < std::min(left + width, board.Width()); ++x) {
-      uint8_t* pixel = board.TopRow(y) + static_cast<size_t>(x) * 3;
-      pixel[0] = colour.blue;
-      pixel[1] = colour.green;
-      pixel[2] = colour.red;
-    }
+// The columns [begin, end) and rows [top, bottom) of a rectangle that lie inside a picture.
+struct Span {
+  int32_t begin;
+  int32_t end;
+  int32_t top;
+  int32_t bottom;
+  size_t Bytes() const { return 3 * static_cast<size_t>(end - begin); }
+};
+Span Clip(const Bitmap& picture, int32_t left, int32_t top, int32_t width, int32_t height) {
+  const Span span{std::max(left, 0), std::min(left + width, picture.Width()), std::max(top, 0),
+                  std::min(top + height, picture.Height())};
+  return span.begin < span.end && span.top < span.bottom ? span : Span{0, 0, 0, 0};
+}
+
+void Fill(Bitmap& picture, int32_t left, int32_t top, int32_t width, int32_t height, RgbQuad colour) {
+  const Span span = Clip(picture, left, top, width, height);
+  std::vector<uint8_t> row;
+  for (int32_t x = span.begin; x < span.end; ++x)
+    row.insert(row.end(), {colour.blue, colour.green, colour.red});
+  for (int32_t y = span.top; y < span.bottom; ++y) {
+    std::memcpy(picture.TopRow(y) + 3 * static_cast<size_t>(span.begin), row.data(), span.Bytes());
+  }
+}
+
+// Copies the source's pixels onto the target (both 24 bits), the source's top-left corner at `at`.
+void Blit(const Bitmap& source, Bitmap& target, Point at) {
+  const Span span = Clip(target, at.x, at.y, source.Width(), source.Height());
+  for (int32_t y = span.top; y < span.bottom; ++y) {
+    std::memcpy(target.TopRow(y) + 3 * static_cast<size_t>(span.begin),
+                source.TopRow(y - at.y) + 3 * static_cast<size_t>(span.begin - at.x), span.Bytes());
   }
 }
 
@@ -98,12 +122,10 @@ void ChangeBoard(FuzzBytes& in, Bitmap& board) {
         break;
       }
       case 2: {
-        const Bitmap& sky = EmptyBoard();
-        for (int32_t y = std::max(top, 0); y < std::min(top + height, board.Height()); ++y) {
-          for (int32_t x = std::max(left, 0); x < std::min(left + width, board.Width()); ++x) {
-            std::copy_n(sky.TopRow(y) + 3 * static_cast<size_t>(x), 3,
-                        board.TopRow(y) + 3 * static_cast<size_t>(x));
-          }
+        const Span span = Clip(board, left, top, width, height);
+        for (int32_t y = span.top; y < span.bottom; ++y) {
+          const size_t at = 3 * static_cast<size_t>(span.begin);
+          std::memcpy(board.TopRow(y) + at, EmptyBoard().TopRow(y) + at, span.Bytes());
         }
         break;
       }
@@ -120,16 +142,7 @@ Bitmap WindowPicture(int32_t width, int32_t height, RgbQuad background, const Bi
   if (!picture) return picture;
   Fill(picture, 0, 0, width, height, background);
   const Rect region = BoardRegion(anchor);
-  for (int32_t y = 0; y < board.Height(); ++y) {
-    const int32_t wy = region.top + y;
-    if (wy < 0 || wy >= height) continue;
-    for (int32_t x = 0; x < board.Width(); ++x) {
-      const int32_t wx = region.left + x;
-      if (wx < 0 || wx >= width) continue;
-      std::copy_n(board.TopRow(y) + 3 * static_cast<size_t>(x), 3,
-                  picture.TopRow(wy) + 3 * static_cast<size_t>(wx));
-    }
-  }
+  Blit(board, picture, {region.left, region.top});
   return picture;
 }
 

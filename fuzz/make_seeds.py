@@ -12,7 +12,7 @@ import struct
 HERE = os.path.dirname(os.path.abspath(__file__))
 INT32_MIN = -(1 << 31)
 INT32_MAX = (1 << 31) - 1
-FAR = [INT32_MIN, INT32_MIN + 1, -(1 << 30), -1000, 1000, 1 << 30, INT32_MAX - 1, INT32_MAX]
+FAR = [INT32_MIN, INT32_MIN + 1, -(1 << 30), -300, 300, 1 << 30, INT32_MAX - 1, INT32_MAX]
 DEPTHS = [1, 4, 8, 24, 32]
 
 
@@ -131,7 +131,7 @@ def template_search_seeds():
     write('template_search', 'inverted_area.bin', cut(inp, 1, 1, 2, 2))
     inp = picture(head(255, (INT32_MIN, 0, INT32_MAX, 5)), 24, 6, 6, side)
     write('template_search', 'far_edges.bin', cut(inp, 1, 1, 2, 2))
-    inp = picture(head(20, (-1000, -3, 10, 10)), 24, 6, 6, side)
+    inp = picture(head(20, (-300, -3, 10, 10)), 24, 6, 6, side)
     write('template_search', 'wide_area_to_the_left.bin', cut(inp, 1, 1, 2, 2))
 
 
@@ -161,7 +161,7 @@ def pixel_regions_seeds():
     write('pixel_regions', 'far_and_huge.bin',
           picture(head(-1, (INT32_MIN, INT32_MAX - 1, INT32_MAX, INT32_MAX), True, at=(0, 0)), 24, 6, 6, side))
     write('pixel_regions', 'far_outside_small.bin',
-          picture(head(0, (1000, 1000, 1000, 1000), False, colour=0), 32, 3, 3, side))
+          picture(head(0, (300, 300, 300, 300), False, colour=0), 32, 3, 3, side))
 
 
 def cx_image_seeds():

@@ -16,21 +16,12 @@
 #include "pixels/bitmap_region.h"
 #include "pixels/colour_isolation.h"
 #include "pixels/colour_search.h"
-#include "pixels/cx_image.h"
 #include "pixels/pixel_hash.h"
 
 namespace zephyrin {
 namespace {
 
 constexpr int32_t kMaxSide = 24;
-
-// The rectangle's size when it can be captured: not inverted and not larger than an image may be.
-std::optional<PixelSize> SizeOf(const Rect& inclusive) {
-  const int64_t width = int64_t{inclusive.right} - inclusive.left + 1;
-  const int64_t height = int64_t{inclusive.bottom} - inclusive.top + 1;
-  if (width <= 0 || height <= 0 || width * height * 4 > static_cast<int64_t>(kCxImageMaxMemory)) return {};
-  return PixelSize{static_cast<int32_t>(width), static_cast<int32_t>(height)};
-}
 
 // Pixel (x, y) of the rectangle, from its top-left corner: zero bytes outside the picture.
 RgbQuad RegionPixel(const Bitmap& picture, const Rect& inclusive, int32_t x, int32_t y) {
@@ -58,7 +49,7 @@ uint32_t PlainHash(const Bitmap& picture) {
 }
 
 void CheckCrop(const Bitmap& picture, const Rect& inclusive, const Bitmap& crop) {
-  const std::optional<PixelSize> size = SizeOf(inclusive);
+  const std::optional<RectSize> size = CapturableSize(inclusive);
   FUZZ_CHECK(static_cast<bool>(crop) == size.has_value());
   if (!crop) return;
   FUZZ_CHECK(crop.Width() == size->width && crop.Height() == size->height);
@@ -71,7 +62,7 @@ void CheckCrop(const Bitmap& picture, const Rect& inclusive, const Bitmap& crop)
 
 void CheckCount(const Bitmap& picture, const Rect& inclusive, Colour colour, int tolerance) {
   const int count = CountColourInBitmap(picture, colour, inclusive, tolerance);
-  const std::optional<PixelSize> size = SizeOf(inclusive);
+  const std::optional<RectSize> size = CapturableSize(inclusive);
   int expected = 0;
   for (int32_t y = 0; size && y < size->height; ++y) {
     for (int32_t x = 0; x < size->width; ++x)

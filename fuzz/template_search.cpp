@@ -13,7 +13,6 @@
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_picture.h"
 #include "pixels/bitmap_region.h"
-#include "pixels/cx_image.h"
 
 namespace zephyrin {
 namespace {
@@ -96,16 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Bitmap needle = in.Flag() ? CutNeedle(in, haystack) : ReadPicture(in, kMaxNeedleSide, kMaxNeedleSide);
 
   const std::optional<Point> found = FindTemplateIn(haystack, area, needle, tolerance);
-  const std::optional<PixelSize> capture = CaptureSize(area);
-  if (!capture) {
-    // Inverted, or too large to capture: nothing to search.
-    const int64_t width = int64_t{area.right} - area.left + 1;
-    const int64_t height = int64_t{area.bottom} - area.top + 1;
-    FUZZ_CHECK(width <= 0 || height <= 0 || width * height * 4 > static_cast<int64_t>(kCxImageMaxMemory));
-    FUZZ_CHECK(!found);
-  } else {
-    FUZZ_CHECK(found == FirstMatch(haystack, area, needle, tolerance));
-  }
+  // Nothing is searched in an inverted area or one too large to capture.
+  FUZZ_CHECK(found == (CapturableSize(area) ? FirstMatch(haystack, area, needle, tolerance) : std::nullopt));
 
   const Rect whole{0, 0, haystack.Width() - 1, haystack.Height() - 1};
   FUZZ_CHECK(FindTemplateInBitmap(haystack, needle, tolerance) ==

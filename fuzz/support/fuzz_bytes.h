@@ -34,7 +34,7 @@ class FuzzBytes {
   int32_t Edge(int32_t low, int32_t high) {
     constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
     constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-    constexpr int32_t kFar[] = {kMin, kMin + 1, -(1 << 30), -1000, 1000, 1 << 30, kMax - 1, kMax};
+    constexpr int32_t kFar[] = {kMin, kMin + 1, -(1 << 30), -300, 300, 1 << 30, kMax - 1, kMax};
     constexpr uint8_t kFirstFar = 256 - sizeof(kFar) / sizeof(kFar[0]);
     const uint8_t raw = Byte();
     if (raw >= kFirstFar) return kFar[raw - kFirstFar];

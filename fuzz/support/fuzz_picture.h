@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "fuzz/support/fuzz_bytes.h"
+#include "pixels/cx_image.h"
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 
@@ -67,6 +69,19 @@ inline RgbQuad ZeroPixelOf(const Bitmap& picture) {
   if (picture.BitsPerPixel() > 8 || picture.Palette().empty()) return {};
   const RgbQuad entry = picture.Palette().front();
   return {entry.blue, entry.green, entry.red, 0};
+}
+
+// The size of a capture of an inclusive rectangle, when it can be made: not inverted, and no larger
+// than an image may be at four bytes a pixel.
+struct RectSize {
+  int32_t width;
+  int32_t height;
+};
+inline std::optional<RectSize> CapturableSize(const Rect& inclusive) {
+  const int64_t width = int64_t{inclusive.right} - inclusive.left + 1;
+  const int64_t height = int64_t{inclusive.bottom} - inclusive.top + 1;
+  if (width <= 0 || height <= 0 || width > static_cast<int64_t>(kCxImageMaxMemory / 4) / height) return {};
+  return RectSize{static_cast<int32_t>(width), static_cast<int32_t>(height)};
 }
 
 inline bool IsDirect(const Bitmap& picture) { return picture.BitsPerPixel() > 8; }
