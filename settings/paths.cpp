@@ -78,4 +78,9 @@ std::string ResolveSoundPath(std::string_view baseDirectory, std::string_view fi
   return MakePath(resolved);
 }
 
+std::string ConfiguredSoundPath(std::string_view modulePath, std::string_view soundFile) {
+  if (soundFile.empty()) return {};
+  return ResolveSoundPath(GetModuleDirectory(modulePath), soundFile);
+}
+
 }  // namespace zephyrin

@@ -35,4 +35,8 @@ std::string ReplaceFileName(std::string_view path, std::string_view fileName);
 // directory is kept). Separators inside `fileName` are left as written.
 std::string ResolveSoundPath(std::string_view baseDirectory, std::string_view fileName);
 
+// The sound to play for a configured name: ResolveSoundPath against the executable's directory;
+// empty (nothing to play) when no name is configured.
+std::string ConfiguredSoundPath(std::string_view modulePath, std::string_view soundFile);
+
 }  // namespace zephyrin

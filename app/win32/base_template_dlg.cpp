@@ -1,10 +1,7 @@
 #include "app/win32/base_template_dlg.h"
 
-#include <shellapi.h>
-
 #include "chrome/dialog_ids.h"
 #include "chrome/main_window_layout.h"
-#include "chrome/win32/about_dlg.h"
 #include "resources/art/resource_ids.h"
 
 namespace zephyrin {
@@ -21,7 +18,10 @@ void Place(HWND control, const Placement& p) { MoveWindow(control, p.x, p.y, p.w
 }  // namespace
 
 CBaseTemplateDlg::CBaseTemplateDlg(MainWindowHooks& hooks)
-    : CSkinDialog(kMainDialogId, resource::kSkin), hooks_(hooks), display_(hooks.Preview()) {
+    : CSkinDialog(kMainDialogId, resource::kSkin),
+      hooks_(hooks),
+      display_(hooks.Preview()),
+      commands_(*this, hooks, hooks.ShellPort()) {
   icon_ = LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
   smallIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
 }
@@ -35,17 +35,14 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   optionsIcons_[1].Load(resource::kPlayIcon, 16, 16);
 
   hooks_.Start(reinterpret_cast<WindowHandle>(hwnd_), *this, display_);
-  if (hooks_.AlwaysOnTop()) {
-    SetForegroundWindow(hwnd_);
-    SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  } else {
-    SetWindowPos(hwnd_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  }
+  if (hooks_.AlwaysOnTop()) SetForegroundWindow(hwnd_);
+  PlaceTopmost(hwnd_, hooks_.AlwaysOnTop());
   hooks_.PlayStartSound();
 
   SetStatusText(StatusGames, "Games: 0", true);
   SetStatusText(StatusBest, "Best: 0", true);
   SetStatusText(StatusTokens, "Tokens: 0", true);
+  commands_.Start(icon_, smallIcon_, {optionsIcons_[0].GetSafeHandle(), optionsIcons_[1].GetSafeHandle()});
 
   LayOutControls();
   ScaleForScreen();
@@ -79,27 +76,38 @@ void CBaseTemplateDlg::ScaleForScreen() {
   SetWindowPos(hwnd_, nullptr, 0, 0, size->width, size->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CBaseTemplateDlg::OnTimer(UINT_PTR id) { hooks_.OnTimer(static_cast<uint32_t>(id)); }
+void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
+  if (!commands_.OnTimer(id)) hooks_.OnTimer(static_cast<uint32_t>(id));
+}
 
 BOOL CBaseTemplateDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
-  if (id == kAboutCommand) {
-    CAboutDlg about(hooks_.ShellPort());
-    about.DoModal();
-    return TRUE;
-  }
+  if (commands_.OnCommand(id)) return TRUE;
   if (hooks_.OnCommand(id)) return TRUE;
   return CSkinDialog::OnCommand(wParam, lParam);
 }
 
 void CBaseTemplateDlg::OnClose() {
-  // The tray icon, if the window was in the tray; harmless when it is not shown.
-  NOTIFYICONDATAW tray{};
-  tray.cbSize = sizeof tray;
-  tray.hWnd = hwnd_;
-  tray.uID = 1;
-  Shell_NotifyIconW(NIM_DELETE, &tray);
+  commands_.OnClose();
   Default();
+}
+
+void CBaseTemplateDlg::OnSysCommand(UINT command, LPARAM) {
+  commands_.OnSysCommand(command);
+  Default();
+}
+
+LRESULT CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (const auto answer = commands_.OnMessage(message, wParam, lParam)) return *answer;
+  return CSkinDialog::OnMessage(message, wParam, lParam);
+}
+
+void CBaseTemplateDlg::OnPaint() {
+  if (IsIconic(hwnd_)) {
+    commands_.PaintMinimised();
+  } else {
+    CSkinDialog::OnPaint();
+  }
 }
 
 }  // namespace zephyrin

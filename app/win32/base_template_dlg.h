@@ -2,6 +2,7 @@
 // The main window: the skinned dialog of template 102 with the board preview, laid out in pixels
 // and sized for the screen, driving the program through its hooks.
 #include "app/win32/main_window_hooks.h"
+#include "app/win32/window_commands.h"
 #include "chrome/win32/skin_dialog.h"
 #include "chrome/win32/tessel_display.h"
 #include "toolkit/gdi.h"
@@ -18,7 +19,6 @@ class CBaseTemplateDlg : public CSkinDialog {
 
   static constexpr UINT kTimerSearch = 104;
   static constexpr UINT kTimerClockDelay = 108;
-  static constexpr int kAboutCommand = 32774;
 
  protected:
   BOOL OnInitDialog() override;
@@ -27,6 +27,10 @@ class CBaseTemplateDlg : public CSkinDialog {
   // Enter never ends the program; only Escape and closing the window do.
   void OnOK() override {}
   void OnClose() override;
+  // Menus, tray and Collapse (WindowCommands).
+  void OnSysCommand(UINT command, LPARAM lParam) override;
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnPaint() override;
 
  private:
   void LayOutControls();
@@ -37,6 +41,7 @@ class CBaseTemplateDlg : public CSkinDialog {
   HICON icon_ = nullptr;  // shared resource icons: never destroyed
   HICON smallIcon_ = nullptr;
   CIcon optionsIcons_[2];
+  WindowCommands commands_;
 };
 
 }  // namespace zephyrin

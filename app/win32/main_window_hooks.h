@@ -4,6 +4,7 @@
 // the window run on its own.
 #include <cstdint>
 
+#include "app/win32/window_command_hooks.h"
 #include "chrome/main_window_view.h"
 #include "chrome/preview_source.h"
 #include "chrome/preview_view.h"
@@ -12,7 +13,7 @@
 
 namespace zephyrin {
 
-class MainWindowHooks {
+class MainWindowHooks : public WindowCommandHooks {
  public:
   virtual ~MainWindowHooks() = default;
 

@@ -9,8 +9,9 @@ void StandaloneHooks::Start(WindowHandle, MainWindowView&, PreviewView&) {
 }
 
 void StandaloneHooks::PlayStartSound() {
-  if (!settings_.PlaySoundOnStart || settings_.SoundFile.empty()) return;
-  shell_.PlaySoundAsync(ResolveSoundPath(GetModuleDirectory(modulePath_), settings_.SoundFile));
+  if (!settings_.PlaySoundOnStart) return;
+  const std::string path = ConfiguredSoundPath(modulePath_, settings_.SoundFile);
+  if (!path.empty()) shell_.PlaySoundAsync(path);
 }
 
 }  // namespace zephyrin

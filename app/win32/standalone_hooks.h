@@ -19,6 +19,9 @@ class StandaloneHooks : public MainWindowHooks, private PreviewSource {
   bool AlwaysOnTop() const override { return settings_.AlwaysOnTop; }
   void PlayStartSound() override;
 
+  Settings& ProgramSettings() override { return settings_; }
+  const std::string& ExecutablePath() const override { return modulePath_; }
+
   const PreviewSource& Preview() const override { return *this; }
   Shell& ShellPort() override { return shell_; }
 

@@ -10,6 +10,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddMenuCommands(all);
     AddCaptureCommands(all);
     AddProcessCommands(all);
+    AddMessageCommands(all);
     return all;
   }();
   return commands;

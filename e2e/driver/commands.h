@@ -22,6 +22,7 @@ void AddControlCommands(std::vector<CommandSpec>& commands);
 void AddMenuCommands(std::vector<CommandSpec>& commands);
 void AddCaptureCommands(std::vector<CommandSpec>& commands);
 void AddProcessCommands(std::vector<CommandSpec>& commands);
+void AddMessageCommands(std::vector<CommandSpec>& commands);
 
 const std::vector<CommandSpec>& AllCommands();
 

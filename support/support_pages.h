@@ -1,0 +1,19 @@
+#pragma once
+// The maker's pages and address that the library points users to.
+#include <string>
+#include <string_view>
+
+#include "chrome/about_links.h"
+
+namespace zephyrin::support {
+
+inline constexpr std::string_view kFeatureRequestPage = "request-a-feature/";
+inline constexpr std::string_view kForumPage = "forum/";
+
+// Opens a page of the maker's site (a path below its home page) in the user's browser.
+void OpenMakerPage(std::string_view page);
+
+// The support mail address.
+std::wstring SupportAddress();
+
+}  // namespace zephyrin::support
