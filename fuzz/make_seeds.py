@@ -191,6 +191,31 @@ def cx_image_seeds():
     write('cx_image', 'far_offset_and_size.bin', picture(picture(inp, 24, 5, 5, side), 24, 5, 5, side))
 
 
+def screen_capture_seeds():
+    side = 24
+
+    def capture(display, tolerance, rect, colour, width, height, cut=(0, 0, 2, 2)):
+        inp = Input().byte(display).tolerance(tolerance)
+        for value in rect:
+            inp.edge(value, -4, side + 3)
+        inp.u32(colour).range(width, 0, side).range(height, 0, side)
+        inp.range(cut[0], -2, side).range(cut[1], -2, side).range(cut[2], 0, 5).range(cut[3], 0, 5)
+        for y in range(height):
+            row = bytearray()
+            for x in range(width):
+                row += bytes(gradient(x, y))
+            row += bytes(pitch(width, 24) - len(row))
+            inp.raw(row)
+        return inp
+
+    write('screen_capture', 'display_24.bin', capture(0, 0, (2, 3, 12, 9), 0x00030201, 16, 12, (4, 4, 3, 2)))
+    write('screen_capture', 'display_32_past_the_edge.bin', capture(1, 5, (-3, -2, 20, 15), 0x00FFFFFF, 16, 12))
+    write('screen_capture', 'display_8.bin', capture(2, 0, (0, 0, 9, 9), 0x00000000, 10, 10, (1, 1, 2, 2)))
+    write('screen_capture', 'empty_window.bin', capture(0, 0, (0, 0, 0, 0), 0, 0, 0))
+    write('screen_capture', 'far_rectangle.bin', capture(0, 0, (INT32_MIN, 0, INT32_MAX, 0), 0, 5, 5))
+    write('screen_capture', 'inverted.bin', capture(1, 0, (6, 6, 5, 6), 0, 8, 8))
+
+
 def aim_seeds():
     def aim(display=0, reference=2, width=800, height=600, anchor=(420, 340), ticks=(5000, 1000, 500),
             shot=False, background=(120, 120, 120), looks=((0, ()), (0, ())), own_reference=None):
@@ -226,4 +251,5 @@ if __name__ == '__main__':
     template_search_seeds()
     pixel_regions_seeds()
     cx_image_seeds()
+    screen_capture_seeds()
     aim_seeds()

@@ -35,8 +35,9 @@ std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t ex
   const uint32_t hash = IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive))
                                          : HashBitmapRegion(snapshot_, inclusive);
   if (hash != expected) return std::nullopt;
-  return Point{inclusive.left + (inclusive.right - inclusive.left + 1) / 2,
-               inclusive.top + (inclusive.bottom - inclusive.top + 1) / 2};
+  // In 64 bits: the rectangle of an empty capture may span more than 32 bits hold.
+  return Point{static_cast<int32_t>(inclusive.left + (int64_t{inclusive.right} - inclusive.left + 1) / 2),
+               static_cast<int32_t>(inclusive.top + (int64_t{inclusive.bottom} - inclusive.top + 1) / 2)};
 }
 
 std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitmap& pattern,

@@ -86,8 +86,9 @@ TEST_F(ScreenCaptureTest, ProbeRegionMatchesTheHashAndGivesTheCentre) {
   // window's corner.
   EXPECT_EQ(capture.ProbeRegion(FakeDesktop::kDesktopWindow, expected, {20, 40, 23, 41}), (Point{22, 41}));
 
-  // An inverted rectangle hashes as nothing.
+  // An inverted rectangle hashes as nothing, and so does one too large to capture.
   EXPECT_EQ(capture.ProbeRegion(kGame, 0xFFFFFFFF, {5, 5, 4, 5}), (Point{5, 5}));
+  EXPECT_EQ(capture.ProbeRegion(kGame, 0xFFFFFFFF, {INT32_MIN, 2, INT32_MAX, 3}), (Point{0, 3}));
   EXPECT_FALSE(capture.ProbeRegion(kGame, expected, {5, 5, 4, 5}));
 }
 
