@@ -9,19 +9,17 @@
 #include "recognition/aim.h"
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_picture.h"
+#include "fuzz/support/sim_screen.h"
 #include "pixels/screen_capture.h"
-#include "platform/sim/sim_desktop.h"
 #include "recognition/aim_state.h"
 #include "recognition/screen_signature.h"
 #include "resources/art/art_resources.h"
@@ -37,25 +35,6 @@ constexpr int32_t kMaxWindowHeight = 700;
 const Bitmap& EmptyBoard() {
   static const Bitmap board = ArtResources().LoadBitmap(resource::kEmptyBoard);
   return board;
-}
-
-// A desktop per display depth, each with the one game window at the screen's top-left corner.
-struct Screen {
-  explicit Screen(uint16_t bitsPerPixel) : sim(Config(bitsPerPixel)) {}
-  static SimConfig Config(uint16_t bitsPerPixel) {
-    SimConfig config;
-    config.display.bitsPerPixel = bitsPerPixel;
-    return config;
-  }
-  SimDesktop sim;
-  const WindowHandle game =
-      sim.windows.Create({.className = "Browser", .title = "Game", .rect = {0, 0, 800, 600}});
-};
-
-Screen& ScreenOf(uint8_t choice) {
-  static const std::array<std::unique_ptr<Screen>, 3> screens{
-      std::make_unique<Screen>(24), std::make_unique<Screen>(32), std::make_unique<Screen>(8)};
-  return *screens[choice % screens.size()];
 }
 
 ScreenSignature ReadSignature(FuzzBytes& in) {
@@ -193,7 +172,7 @@ void CheckState(const AimState& before, const AimState& after, const ScreenSigna
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zephyrin;
   FuzzBytes in(data, size);
-  Screen& screen = ScreenOf(in.Byte());
+  SimScreen& screen = SimScreenOf(in.Byte());
   const uint8_t referenceChoice = in.Byte();
   const int32_t width = in.Range(0, kMaxWindowWidth);
   const int32_t height = in.Range(0, kMaxWindowHeight);

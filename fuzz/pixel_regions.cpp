@@ -128,11 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zephyrin;
   FuzzBytes in(data, size);
   const int tolerance = ReadTolerance(in);
-  Rect rect;
-  rect.left = in.Edge(-4, kMaxSide + 3);
-  rect.top = in.Edge(-4, kMaxSide + 3);
-  rect.right = in.Edge(-4, kMaxSide + 3);
-  rect.bottom = in.Edge(-4, kMaxSide + 3);
+  const Rect rect = ReadRect(in, kMaxSide);
   const bool fromBottom = in.Flag();
   const bool colourFromPicture = in.Flag();
   const uint32_t rawColour = in.U32();

@@ -6,45 +6,25 @@
 // green, red, rows from the top).
 #include "pixels/screen_capture.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 
 #include "fuzz/support/fuzz_bytes.h"
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_picture.h"
+#include "fuzz/support/sim_screen.h"
 #include "pixels/bitmap_hash.h"
 #include "pixels/bitmap_region.h"
 #include "pixels/colour_search.h"
 #include "pixels/pixel_hash.h"
 #include "pixels/template_search.h"
-#include "platform/sim/sim_desktop.h"
 
 namespace zephyrin {
 namespace {
 
 constexpr int32_t kMaxSide = 24;
-
-struct Screen {
-  explicit Screen(uint16_t bitsPerPixel) : sim(Config(bitsPerPixel)) {}
-  static SimConfig Config(uint16_t bitsPerPixel) {
-    SimConfig config;
-    config.display.bitsPerPixel = bitsPerPixel;
-    return config;
-  }
-  SimDesktop sim;
-  const WindowHandle game =
-      sim.windows.Create({.className = "Browser", .title = "Game", .rect = {0, 0, 1, 1}});
-};
-
-Screen& ScreenOf(uint8_t choice) {
-  static const std::array<std::unique_ptr<Screen>, 3> screens{
-      std::make_unique<Screen>(24), std::make_unique<Screen>(32), std::make_unique<Screen>(8)};
-  return *screens[choice % screens.size()];
-}
 
 bool SameBitmap(const Bitmap& a, const Bitmap& b) {
   if (!a || !b) return !a && !b;
@@ -58,13 +38,9 @@ bool SameBitmap(const Bitmap& a, const Bitmap& b) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zephyrin;
   FuzzBytes in(data, size);
-  Screen& screen = ScreenOf(in.Byte());
+  SimScreen& screen = SimScreenOf(in.Byte());
   const int tolerance = ReadTolerance(in);
-  Rect rect;
-  rect.left = in.Edge(-4, kMaxSide + 3);
-  rect.top = in.Edge(-4, kMaxSide + 3);
-  rect.right = in.Edge(-4, kMaxSide + 3);
-  rect.bottom = in.Edge(-4, kMaxSide + 3);
+  const Rect rect = ReadRect(in, kMaxSide);
   const Colour colour = in.U32();
   const int32_t width = in.Range(0, kMaxSide);
   const int32_t height = in.Range(0, kMaxSide);
@@ -93,9 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(capture.ProbeRegion(screen.game, hash, rect) == centre);
   FUZZ_CHECK(!capture.ProbeRegion(screen.game, hash ^ 1, rect));
   // The hash of nothing, or of a palette capture, is the seed.
-  const bool paletteDisplay = screen.sim.display.bitsPerPixel <= 8;
   FUZZ_CHECK(capture.ProbeRegion(screen.sim.windows.DesktopWindow(), kPixelHashSeed, rect).has_value() ==
-             (!CapturableSize(rect) || paletteDisplay));
+             (!CapturableSize(rect) || screen.IsPaletted()));
 
   capture.SetMatchTolerance(tolerance);
   const Bitmap needle = CropBitmap(snapshot, cut);

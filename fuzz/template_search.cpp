@@ -86,11 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zephyrin;
   FuzzBytes in(data, size);
   const int tolerance = ReadTolerance(in);
-  Rect area;
-  area.left = in.Edge(-4, kMaxSide + 3);
-  area.top = in.Edge(-4, kMaxSide + 3);
-  area.right = in.Edge(-4, kMaxSide + 3);
-  area.bottom = in.Edge(-4, kMaxSide + 3);
+  const Rect area = ReadRect(in, kMaxSide);
   const Bitmap haystack = ReadPicture(in, kMaxSide, kMaxSide);
   const Bitmap needle = in.Flag() ? CutNeedle(in, haystack) : ReadPicture(in, kMaxNeedleSide, kMaxNeedleSide);
 

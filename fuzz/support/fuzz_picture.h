@@ -113,6 +113,16 @@ inline uint32_t NearestEntry(const std::vector<RgbQuad>& palette, RgbQuad colour
   return best;
 }
 
+// A rectangle for pictures up to `side` pixels: mostly about them, now and then far off (see Edge).
+inline Rect ReadRect(FuzzBytes& in, int32_t side) {
+  Rect rect;
+  rect.left = in.Edge(-4, side + 3);
+  rect.top = in.Edge(-4, side + 3);
+  rect.right = in.Edge(-4, side + 3);
+  rect.bottom = in.Edge(-4, side + 3);
+  return rect;
+}
+
 // A tolerance or threshold: mostly 0 to 249, now and then a negative, a boundary or a huge one.
 inline int ReadTolerance(FuzzBytes& in) {
   constexpr int kOdd[] = {-1, -256, 255, 256, 100000, INT32_MAX};
