@@ -2,10 +2,11 @@
 // state carried from one to the next: the aim point is none or the previous look's candidate inside
 // the board, the hold time stays within 0..1500, the limits within their values, and nothing outside
 // the board changes the answer.
-// Input: display depth (8, 24 or 32 bits), reference picture (the empty board, none, or a picture of the
-// input), window width and height, anchor x and y, start tick, the two looks' ticks, whether a shot is
-// made between them, the window's background, then for each look its signature (25 bits) and its
-// changes to the board: a count, then kind, x, y, width, height, blue, green, red of each.
+// Input: display depth (24 or 32 bits, or 8 when the byte is 7 modulo 8), reference picture (the
+// empty board, none, or a picture of the input), window width and height, anchor x and y, start
+// tick, the two looks' ticks, whether a shot is made between them, the window's background, then for
+// each look its signature (25 bits) and its changes to the board: a count, then kind, x, y, width,
+// height, blue, green, red of each.
 #include "recognition/aim.h"
 
 #include <algorithm>
@@ -172,7 +173,9 @@ void CheckState(const AimState& before, const AimState& after, const ScreenSigna
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace zephyrin;
   FuzzBytes in(data, size);
-  SimScreen& screen = SimScreenOf(in.Byte());
+  // A palette display costs several times as much per look: one input in eight.
+  const uint8_t display = in.Byte();
+  SimScreen& screen = SimScreenOf(display % 8 == 7 ? 2 : display % 2);
   const uint8_t referenceChoice = in.Byte();
   const int32_t width = in.Range(0, kMaxWindowWidth);
   const int32_t height = in.Range(0, kMaxWindowHeight);
