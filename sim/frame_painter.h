@@ -1,0 +1,43 @@
+#pragma once
+// Paints the game's frame for a state: bars, sky, things, panels, buttons, lettering and the
+// score field; not the balloon in play, and without forcing any probe's picture.
+//
+// The frame is painted in parts (the top bar, three parts of the header, the sky, two parts of
+// the bottom bar), each kept until what it shows changes, so a new state repaints only what it
+// touches.
+#include <array>
+#include <string>
+
+#include "platform/bitmap.h"
+#include "sim/game_state.h"
+
+namespace zephyrin {
+
+class FramePainter {
+ public:
+  FramePainter();
+
+  // `frame` must be a 24-bit picture of the frame's size.
+  void Paint(const GameState& state, Bitmap& frame);
+
+  // The empty sky, as the board shows it without anything on it.
+  static const Bitmap& EmptySky();
+
+ private:
+  enum Part { kTopBar, kHeading, kRoundInfo, kTokens, kSky, kPump, kLettering, kPartCount };
+  struct Layer {
+    std::string key;
+    Bitmap picture;  // the whole frame; only the part's rectangle is used
+  };
+
+  const Bitmap& SkyOf(const GameState& state);
+  std::string KeyOf(Part part, const GameState& state) const;
+  void PaintPart(Part part, const GameState& state, Bitmap& frame);
+  void PaintSky(const GameState& state, Bitmap& frame);
+
+  std::array<Layer, kPartCount> layers_;
+  Bitmap sky_;          // the round's sky with its things
+  std::string skyKey_;  // which round it shows
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,42 @@
+#pragma once
+// How a game begins: its seed, its pace and the screen it opens on.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sim/game_rules.h"
+
+namespace zephyrin {
+
+enum class StartKind {
+  kStart,
+  kBoard,
+  kBoardEmpty,
+  kPopup,
+  kCorner,
+  kRoundEnd,
+  kGameOver,
+  kGameOverDisplaced
+};
+
+struct StartScreen {
+  StartKind kind = StartKind::kStart;
+  int64_t number = 0;  // the popup's or corner's position, or the tokens an end screen shows
+};
+
+// "start", "board", "board-empty", "popup-N" (N: 1, 2, 3, 5 .. 10), "corner-N" (13, 14, 15),
+// "roundend-N", "gameover-N", "gameover-displaced-N" (N: 0 .. 99999999 tokens).
+std::optional<StartScreen> ParseStartScreen(std::string_view text);
+std::string StartScreenName(const StartScreen& start);
+
+struct GameSetup {
+  uint64_t seed = 1;
+  Pace pace = Pace::kHuman;
+  StartScreen start;
+  // Numbers the next end screens show instead of the tokens won, in order.
+  std::vector<int64_t> scoreOverrides;
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,43 @@
+#pragma once
+// The game's window on a real desktop: a frameless window of the given class and title whose
+// whole area is the browser-like picture. It paints the game with SetDIBitsToDevice, hands mouse
+// and key messages to the game with the tick count, and repaints on a timer while the picture
+// changes. The tab strip drags the window; its buttons minimise and close it.
+#include <windows.h>
+
+#include <cstdint>
+#include <string>
+
+#include "sim/front_end_options.h"
+#include "sim/game_window.h"
+
+namespace zephyrin {
+
+class GameFrameWindow {
+ public:
+  GameFrameWindow(const FrontEndOptions& options, GameLog::Sink sink);
+  GameFrameWindow(const GameFrameWindow&) = delete;
+  GameFrameWindow& operator=(const GameFrameWindow&) = delete;
+
+  // Registers the class and shows the window; false when either fails.
+  bool Create(HINSTANCE instance);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  void Paint();
+  void Mouse(UINT message, LPARAM lParam);
+  // Milliseconds since the window was made, from the wrapping tick count.
+  uint64_t Now();
+  void RefreshIfChanged();
+
+  const FrontEndOptions options_;
+  GameWindow game_;
+  HWND window_ = nullptr;
+  DWORD lastTick_ = 0;
+  uint64_t elapsed_ = 0;
+  uint64_t paintedKey_ = 0;
+  ChromePart pressedPart_ = ChromePart::kPage;
+};
+
+}  // namespace zephyrin
