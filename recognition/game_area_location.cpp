@@ -1,0 +1,79 @@
+// GameScreen: finding the game inside its window, and keeping track of it.
+#include "recognition/game_screen.h"
+#include "recognition/marker_search.h"
+#include "recognition/search_phase.h"
+#include "recognition/window_discovery.h"
+
+namespace zephyrin {
+
+bool GameScreen::LocateGameArea() {
+  LocationState& state = location_;
+  if (mouse_.IsPrimaryButtonDown()) return state.locked;  // the user is busy: keep the last result
+
+  if (!FindGameWindow()) {
+    state.locked = false;
+    anchor_ = {};
+    return false;
+  }
+
+  const Rect outer = platform_.desktop.WindowRect(gameWindow_);
+  const int32_t width = outer.right - outer.left;
+  const int32_t height = outer.bottom - outer.top;
+  if (width != state.previousRect.right - state.previousRect.left ||
+      height != state.previousRect.bottom - state.previousRect.top) {
+    state.locked = false;
+  }
+  state.previousRect = outer;
+
+  const uint32_t now = platform_.clock.TickCount();
+  if (gameWindow_ != state.previousWindow) {
+    state.locked = false;
+    state.newWindowPending = true;
+    state.newWindowTime = now;
+  }
+  // A new game window gets its zoom reset once it has been in front for a while.
+  if (state.newWindowPending && platform_.desktop.ForegroundWindow() == gameWindow_ &&
+      now - state.newWindowTime >= kZoomResetDelay) {
+    state.newWindowPending = false;
+    ResetBrowserZoom(platform_.desktop, platform_.input, gameWindow_);
+  }
+  state.previousWindow = gameWindow_;
+
+  state.searchPhase = state.locked ? kTrackingPhase : NextSearchPhase(state.searchPhase);
+  const Rect area = SearchRectangle(state.searchPhase, width, height, state.lastMarker);
+
+  capture_.SnapshotWindow(gameWindow_);
+  if (!FindAnchor(area, width)) {
+    anchor_ = {};
+    state.locked = false;
+    capture_.SetMatchTolerance(0);
+    return false;
+  }
+  ComputeRegions(anchor_);
+  state.locked = true;
+  capture_.SetMatchTolerance(0);
+  return true;
+}
+
+bool GameScreen::FindAnchor(const Rect& area, int32_t windowWidth) {
+  LocationState& state = location_;
+  state.anchorInLeftThird = false;
+  if (FindPrimaryMarker(area, state.lastMarker)) {
+    if (state.lastMarker.x < windowWidth / 3) state.anchorInLeftThird = true;
+    anchor_ = state.lastMarker;
+    return true;
+  }
+  if (const std::optional<Point> found = FindFirstMarker(capture_, gameWindow_, area, kSecondaryMarkerAIds)) {
+    state.lastMarker = *found;
+    anchor_ = *found;
+    return true;
+  }
+  if (const std::optional<Point> found = FindFirstMarker(capture_, gameWindow_, area, kSecondaryMarkerBIds)) {
+    state.lastMarker = *found;
+    anchor_ = {found->x + kSecondaryMarkerBToAnchor.x, found->y + kSecondaryMarkerBToAnchor.y};
+    return true;
+  }
+  return false;
+}
+
+}  // namespace zephyrin

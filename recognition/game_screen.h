@@ -1,0 +1,111 @@
+#pragma once
+// GameScreen: the assistant's eyes. Finds the game's window and the game inside it, keeps track
+// of it, and reads it: the screen signature, the numbers on the end screens and the pictures of
+// what it has seen.
+//
+// Everything here runs on the user-interface thread. Coordinates are game-window coordinates
+// (relative to the window's outer top-left corner) unless named screen coordinates.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "pixels/mouse_driver.h"
+#include "pixels/screen_capture.h"
+#include "pixels/text_recog.h"
+#include "platform/bitmap.h"
+#include "platform/geometry.h"
+#include "platform/platform.h"
+#include "recognition/game_window_finder.h"
+#include "recognition/location_state.h"
+#include "recognition/region_table.h"
+#include "recognition/screen_signature.h"
+
+namespace zephyrin {
+
+// The aim computation run on every full build: given the fresh signature (and reading the same
+// snapshot), the point to aim a shot at, or (-1, -1).
+using AimComputation = std::function<Point(const ScreenSignature& signature)>;
+
+inline constexpr Point kNoAimPoint{-1, -1};
+// How long a new game window must have been in front before its browser zoom is reset.
+inline constexpr uint32_t kZoomResetDelay = 3000;
+
+class GameScreen {
+ public:
+  GameScreen(const Platform& platform, MouseDriver& mouse);
+  GameScreen(const GameScreen&) = delete;
+  GameScreen& operator=(const GameScreen&) = delete;
+  virtual ~GameScreen() = default;
+
+  // The program's own main window, which is never taken for the game's.
+  void SetMainWindow(WindowHandle window) { finder_.SetMainWindow(window); }
+  // Without one, every build's aim point is (-1, -1).
+  void SetAimComputation(AimComputation aim) { aim_ = std::move(aim); }
+
+  // Window discovery. FindGameWindow sets GameWindow (kNoWindow: none) and says whether it did.
+  bool FindGameWindow();
+  bool IsGameWindowFound() const { return gameWindow_ != kNoWindow; }
+  WindowHandle GameWindow() const { return gameWindow_; }
+  WindowHandle ConfirmedGameWindow() const { return finder_.ConfirmedGameWindow(); }
+
+  // One location attempt: searches the next piece of the window for a marker, or, once locked,
+  // the square around the last marker. Keeps the last result while the primary button is down.
+  bool LocateGameArea();
+  // A game window is known and both anchor coordinates are non-zero.
+  bool IsGameAreaLocated() const { return gameWindow_ != kNoWindow && anchor_.x != 0 && anchor_.y != 0; }
+  bool IsGameForeground() const;
+  void BringGameToFront();
+  Point Anchor() const { return anchor_; }
+  bool Locked() const { return location_.locked; }
+  int SearchPhase() const { return location_.searchPhase; }
+  Point LastMarker() const { return location_.lastMarker; }
+  bool NewWindowPending() const { return location_.newWindowPending; }
+  bool AnchorInLeftThird() const { return location_.anchorInLeftThird; }
+
+  // The numbers on the game-over and the round-end screen, read from the current snapshot.
+  int32_t ReadFinalScore();
+  int32_t ReadRoundScore();
+
+  // Regions and probes.
+  void ComputeRegions(Point anchor);
+  void RunProbes(ScreenSignature& signature);
+  bool FindPrimaryMarker(const Rect& area, Point& found);
+  const Regions& RegionTable() const { return layout_.regions; }
+  const Rect& ParkRect() const { return layout_.park; }
+  const Rect& ConfirmRect() const { return layout_.confirm; }
+
+  // A fresh look at the game: locate, probe, aim, and keep the first picture of each element.
+  // The blank signature while the game is not located; the previous one, unprobed, while the
+  // primary button is down.
+  ScreenSignature BuildSignature();
+  const ScreenSignature& CurrentSignature() const { return currentSignature_; }
+  // The last full build's aim point; the reference stays valid for the object's life.
+  const Point& AimPoint() const { return aimPoint_; }
+  const std::array<Bitmap, kSignatureLength>& RegionSnapshots() const { return regionSnapshots_; }
+
+  // The window snapshot and the match tolerance.
+  ScreenCapture& Capture() { return capture_; }
+  const ScreenCapture& Capture() const { return capture_; }
+
+ private:
+  // Looks for any marker in the area and sets LastMarker and the anchor from the first found.
+  bool FindAnchor(const Rect& area, int32_t windowWidth);
+  void TakeRegionSnapshots(const ScreenSignature& signature);
+
+  Platform platform_;
+  MouseDriver& mouse_;
+  GameWindowFinder finder_;
+  ScreenCapture capture_;
+  WindowHandle gameWindow_ = kNoWindow;
+  TextRecog digits_;
+  Point anchor_;
+  RegionLayout layout_{};
+  LocationState location_;
+  ScreenSignature currentSignature_ = BlankSignature();
+  Point aimPoint_ = kNoAimPoint;
+  std::array<Bitmap, kSignatureLength> regionSnapshots_;
+  AimComputation aim_;
+};
+
+}  // namespace zephyrin

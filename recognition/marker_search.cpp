@@ -1,0 +1,68 @@
+#include "recognition/marker_search.h"
+
+namespace zephyrin {
+namespace {
+
+// The caption: dark text, grey or black, right of the marker.
+constexpr Rect kCaptionOffsets{35, -8, 140, 10};
+constexpr Colour kCaptionGrey = Rgb(33, 33, 33);
+constexpr Colour kCaptionBlack = Rgb(0, 0, 0);
+constexpr int kCaptionTolerance = 5;
+constexpr int kCaptionMinimum = 50;
+
+// The orange frame: below the marker, or else above it.
+constexpr Rect kFrameBelowOffsets{20, 12, 30, 28};
+constexpr Rect kFrameAboveOffsets{20, -23, 30, -7};
+constexpr Colour kFrameOrange = Rgb(255, 150, 0);
+constexpr int kFrameMinimum = 10;
+
+constexpr Rect Around(Point m, const Rect& offsets) {
+  return {m.x + offsets.left, m.y + offsets.top, m.x + offsets.right, m.y + offsets.bottom};
+}
+
+// Raises the capture's match tolerance for one search and puts it back to 0 on every way out.
+class RaisedTolerance {
+ public:
+  RaisedTolerance(ScreenCapture& capture, int tolerance) : capture_(capture) {
+    capture_.SetMatchTolerance(tolerance);
+  }
+  ~RaisedTolerance() { capture_.SetMatchTolerance(0); }
+  RaisedTolerance(const RaisedTolerance&) = delete;
+  RaisedTolerance& operator=(const RaisedTolerance&) = delete;
+
+ private:
+  ScreenCapture& capture_;
+};
+
+bool HasCaption(const ScreenCapture& capture, WindowHandle window, Point m) {
+  const Rect caption = Around(m, kCaptionOffsets);
+  return capture.CountColour(window, kCaptionGrey, caption, kCaptionTolerance) >= kCaptionMinimum ||
+         capture.CountColour(window, kCaptionBlack, caption, kCaptionTolerance) >= kCaptionMinimum;
+}
+
+bool HasFrame(const ScreenCapture& capture, WindowHandle window, Point m) {
+  const int tolerance = capture.MatchTolerance();
+  return capture.CountColour(window, kFrameOrange, Around(m, kFrameBelowOffsets), tolerance) >=
+             kFrameMinimum ||
+         capture.CountColour(window, kFrameOrange, Around(m, kFrameAboveOffsets), tolerance) >= kFrameMinimum;
+}
+
+}  // namespace
+
+std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
+                                     std::span<const int> resourceIds) {
+  for (const int id : resourceIds) {
+    if (const std::optional<Point> found = capture.FindTemplateResource(window, id, area)) return found;
+  }
+  return std::nullopt;
+}
+
+bool FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found) {
+  const RaisedTolerance raised(capture, kPrimaryMarkerTolerance);
+  const std::optional<Point> marker = FindFirstMarker(capture, window, area, kPrimaryMarkerIds);
+  if (!marker) return false;
+  found = *marker;
+  return HasCaption(capture, window, *marker) && HasFrame(capture, window, *marker);
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,37 @@
+#pragma once
+// The marker pictures that fix the anchor, and the verified search for the primary one.
+//
+// The primary marker is a thin slice of the left edge of the game's orange-framed button; the
+// two secondary families are small crops of the game's lettering, searched when the button is
+// not on screen. Found points are the centres of the matches, in game-window coordinates.
+#include <optional>
+#include <span>
+
+#include "pixels/screen_capture.h"
+#include "platform/geometry.h"
+#include "resources/art/resource_ids.h"
+
+namespace zephyrin {
+
+// Bitmap resources, in search order.
+inline constexpr std::span<const int> kPrimaryMarkerIds = resource::kPrimaryMarkers;
+inline constexpr std::span<const int> kSecondaryMarkerAIds = resource::kSecondaryMarkersA;
+inline constexpr std::span<const int> kSecondaryMarkerBIds = resource::kSecondaryMarkersB;
+// The anchor lies this far from a secondary-B marker's found point.
+inline constexpr Point kSecondaryMarkerBToAnchor{-98, 4};
+
+// The template tolerance of the primary-marker search; every other search is exact.
+inline constexpr int kPrimaryMarkerTolerance = 35;
+
+// The first of the pictures found in the rectangle (inclusive), with the capture's current match
+// tolerance; nothing when none is.
+std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
+                                     std::span<const int> resourceIds);
+
+// Looks for the primary marker pictures in the rectangle with the tolerance raised, and checks
+// that the button's dark caption lies to the right of the found point M and its orange frame
+// below or above it. `found` receives M whenever a picture is found, also when the checks fail.
+// The capture's match tolerance is 0 again on return, whatever the outcome.
+bool FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found);
+
+}  // namespace zephyrin

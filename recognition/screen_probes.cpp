@@ -1,0 +1,53 @@
+#include "recognition/screen_probes.h"
+
+#include "recognition/marker_search.h"
+
+namespace zephyrin {
+namespace {
+
+bool HashMatches(const ScreenCapture& capture, WindowHandle window, const Rect& region,
+                 const ProbeSpec& spec) {
+  for (size_t i = 0; i < spec.hashCount; ++i) {
+    if (capture.ProbeRegion(window, spec.hashes[i], region)) return true;
+  }
+  return false;
+}
+
+bool ShowsIndicatorColour(const ScreenCapture& capture, WindowHandle window, const Rect& region) {
+  return capture.CountColour(window, kIndicatorRed, region, 0) > kIndicatorColourMinimum ||
+         capture.CountColour(window, kIndicatorBlack, region, 0) > kIndicatorColourMinimum;
+}
+
+// The game-over button can be drawn away from its place; a search for its left edge finds it.
+bool FindsGameOverButton(ScreenCapture& capture, WindowHandle window, Point anchor, Rect& region) {
+  region = OffsetRect(kGameOverSearchOffsets, anchor);
+  Point marker;
+  if (!FindPrimaryMarker(capture, window, region, marker)) return false;
+  region = OffsetRect(kGameOverButtonFromMarker, marker);
+  return true;
+}
+
+bool Probe(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions, size_t position) {
+  Rect& region = regions[position];
+  if (HashMatches(capture, window, region, kProbeTable[position])) return true;
+  switch (position) {
+    case kColourIndicatorPosition:
+      return ShowsIndicatorColour(capture, window, region);
+    case kGameOverPosition:
+      return FindsGameOverButton(capture, window, anchor, region);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void RunProbes(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions,
+               ScreenSignature& signature) {
+  if (signature.size() < kSignatureLength) signature.resize(kSignatureLength, kNotSeen);
+  for (const size_t position : kProbeOrder) {
+    signature[position] = Probe(capture, window, anchor, regions, position) ? kSeen : kNotSeen;
+  }
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,143 @@
+#include "pixels/text_recog.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "pixels/bitmap_hash.h"
+#include "tests/pixels/screen_fakes.h"
+#include "tests/pixels/test_pictures.h"
+#include "tests/recognition/score_digits.h"
+
+namespace zephyrin {
+namespace {
+
+using hash_test::Blot;
+using hash_test::DigitFont;
+
+constexpr WindowHandle kGame = 7;
+constexpr Rect kGameRect{20, 10, 520, 460};
+constexpr Point kAnchor{200, 300};
+constexpr Colour kPaper = Rgb(30, 40, 120);  // far from the ink
+
+// Something drawn in a digit field: a digit (or the blot, -1) at a column and row of the field.
+struct Mark {
+  int digit;
+  int32_t column;
+  int32_t row = 0;
+};
+
+class TextRecogTest : public ::testing::Test {
+ protected:
+  TextRecogTest() {
+    desktop.screen = pixel_test::Filled(600, 500, kPaper);
+    desktop.Add(kGame, kGameRect);
+  }
+
+  void Draw(const std::vector<Mark>& marks, const DigitLayout& layout = kGameOverLayout,
+            Colour ink = kScoreInk) {
+    for (const Mark& mark : marks) {
+      const Point at{kGameRect.left + kAnchor.x + layout.field.left + mark.column,
+                     kGameRect.top + kAnchor.y + layout.field.top + mark.row};
+      hash_test::DrawGlyph(desktop.screen, at, mark.digit < 0 ? Blot() : DigitFont()[mark.digit], ink);
+    }
+  }
+
+  int32_t Read(const DigitLayout& layout = kGameOverLayout) {
+    capture.SnapshotWindow(kGame);
+    TextRecog reader(capture);
+    reader.Attach(kGame, kAnchor.x, kAnchor.y);
+    return reader.ReadNumber(layout);
+  }
+
+  pixel_test::ScreenDesktop desktop;
+  pixel_test::ResourceTable resources;
+  ScreenCapture capture{desktop, resources};
+};
+
+TEST(GlyphFontTest, BlotIsNoDigit) {
+  const uint32_t hash = HashBitmap(hash_test::GlyphPicture(Blot(), kScoreInk));
+  for (const auto& values : kGlyphHashTable) {
+    EXPECT_NE(values[0], hash);
+    EXPECT_NE(values[1], hash);
+  }
+}
+
+TEST_F(TextRecogTest, ReadsTheDigitsBetweenBlankColumns) {
+  // The field is 60 x 15 pixels; columns 0..58 and rows 0..13 are scanned.
+  struct Case {
+    std::string name;
+    std::vector<Mark> marks;
+    int32_t expected;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", {}, 0},
+      {"three digits", {{1, 1}, {2, 7}, {5, 13}}, 125},
+      {"unknown middle glyph", {{1, 1}, {-1, 7}, {5, 13}}, 15},
+      {"single blank column between", {{1, 1}, {2, 6}}, 12},
+      {"wide gaps and different heights", {{4, 3, 0}, {0, 12, 2}, {9, 30, 1}}, 409},
+      {"ink from column 0 is passed over", {{7, 0}, {4, 6}}, 4},
+      {"glyph touching the last scanned column ends the reading", {{3, 1}, {8, 55}}, 3},
+      {"blank last scanned column", {{6, 1}, {8, 54}}, 68},
+      {"every digit",
+       {{0, 1}, {1, 6}, {2, 11}, {3, 16}, {4, 21}, {5, 26}, {6, 31}, {7, 36}, {8, 41}},
+       12345678},
+      {"nine", {{9, 1}}, 9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    desktop.screen = pixel_test::Filled(600, 500, kPaper);
+    Draw(c.marks);
+    EXPECT_EQ(Read(), c.expected);
+  }
+}
+
+TEST_F(TextRecogTest, InkWithinTheToleranceCounts) {
+  Draw({{2, 1}, {7, 6}}, kGameOverLayout, Rgb(108 - 60, 201 + 54, 18 + 60));
+  EXPECT_EQ(Read(), 27);
+  Draw({{5, 11}}, kGameOverLayout, Rgb(108 - 61, 201, 18));  // one channel off by 61: not ink
+  EXPECT_EQ(Read(), 27);
+}
+
+TEST_F(TextRecogTest, EachLayoutReadsItsOwnField) {
+  Draw({{4, 1}, {0, 6}}, kRoundEndLayout);
+  EXPECT_EQ(Read(kRoundEndLayout), 40);
+  desktop.screen = pixel_test::Filled(600, 500, kPaper);
+  Draw({{7, 20}}, kGameOverLayout);
+  EXPECT_EQ(Read(kGameOverLayout), 7);
+}
+
+TEST_F(TextRecogTest, NumbersTooLongForThirtyTwoBitsSaturate) {
+  const auto digits = [](const std::string& text) {
+    std::vector<Mark> marks;
+    for (size_t i = 0; i < text.size(); ++i)
+      marks.push_back({text[i] - '0', static_cast<int32_t>(1 + 5 * i)});
+    return marks;
+  };
+  struct Case {
+    std::string text;
+    int32_t expected;
+  };
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (const Case& c : {Case{"2147483647", kMax}, Case{"2147483648", kMax}, Case{"9999999999", kMax},
+                        Case{"1000000000", 1000000000}}) {
+    SCOPED_TRACE(c.text);
+    desktop.screen = pixel_test::Filled(600, 500, kPaper);
+    Draw(digits(c.text));
+    EXPECT_EQ(Read(), c.expected);
+  }
+}
+
+TEST(RecogniseGlyphTest, NeedsInk) {
+  EXPECT_EQ(TextRecog::RecogniseGlyph(Bitmap{}, kGameOverLayout), -1);
+  EXPECT_EQ(TextRecog::RecogniseGlyph(pixel_test::Filled(6, 12, kPaper), kGameOverLayout), -1);
+  EXPECT_EQ(TextRecog::RecogniseGlyph(hash_test::GlyphPicture(DigitFont()[3], kScoreInk), kGameOverLayout),
+            3);
+}
+
+}  // namespace
+}  // namespace zephyrin

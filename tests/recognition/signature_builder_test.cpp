@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "pixels/bitmap_region.h"
+#include "recognition/game_screen.h"
+#include "recognition/region_table.h"
+#include "tests/recognition/score_digits.h"
+#include "tests/recognition/game_fixture.h"
+
+namespace zephyrin {
+namespace {
+
+using game_test::DrawPrimary;
+using game_test::kBackdrop;
+using game_test::Rig;
+using game_test::Solid;
+
+constexpr Rect kWindow{0, 0, 1200, 1000};
+constexpr Point kAnchor{450, 460};
+constexpr size_t kSmallButton = 5;
+
+Rect Region(size_t position) { return OffsetRect(kProbeTable[position].offsets, kAnchor); }
+
+// The game with the elements at `positions` showing (each forced to its first or second value).
+Bitmap Screen(std::initializer_list<size_t> positions, size_t value = 0) {
+  Bitmap picture = Solid(1200, 1000, kBackdrop);
+  DrawPrimary(picture, kAnchor);
+  for (const size_t p : positions) {
+    EXPECT_TRUE(hash_test::ForceRegionHash(picture, Region(p), kProbeTable[p].hashes[value]));
+  }
+  return picture;
+}
+
+bool SameBytes(const Bitmap& a, const Bitmap& b) {
+  if (BitmapSize(a) != BitmapSize(b) || a.BitsPerPixel() != b.BitsPerPixel()) return false;
+  return std::equal(a.Bits(), a.Bits() + a.SizeBytes(), b.Bits());
+}
+
+class SignatureBuilderTest : public ::testing::Test {
+ protected:
+  SignatureBuilderTest() {
+    rig.screen.SetAimComputation([this](const ScreenSignature& signature) {
+      aimedWith.push_back(signature);
+      return Point{static_cast<int32_t>(aimedWith.size()), 77};
+    });
+  }
+
+  Rig rig;
+  std::vector<ScreenSignature> aimedWith;
+};
+
+TEST_F(SignatureBuilderTest, NotLocatedGivesTheBlankSignatureAndChangesNothing) {
+  EXPECT_EQ(rig.screen.BuildSignature(), BlankSignature());
+  const WindowHandle game = rig.AddWindow(kWindow, Screen({kSmallButton}));
+  const ScreenSignature seen = rig.screen.BuildSignature();
+  ASSERT_EQ(seen[kSmallButton], kSeen);
+  const Point aim = rig.screen.AimPoint();
+  rig.sim.windows.Destroy(game);
+  EXPECT_EQ(rig.screen.BuildSignature(), BlankSignature());
+  EXPECT_EQ(rig.screen.CurrentSignature(), seen);
+  EXPECT_EQ(rig.screen.AimPoint(), aim);
+  EXPECT_EQ(aimedWith.size(), 1u);
+  EXPECT_TRUE(rig.screen.RegionSnapshots()[kSmallButton]);
+}
+
+TEST_F(SignatureBuilderTest, EachBuildProbesAimsAndReturnsTheSignature) {
+  rig.AddWindow(kWindow, Screen({4, 12, 16}));
+  const ScreenSignature signature = rig.screen.BuildSignature();
+  // 11: the game-over search finds the button of the anchor's own marker.
+  EXPECT_EQ(signature, "....X......XX...X........");
+  EXPECT_EQ(signature.size(), kSignatureLength);
+  ASSERT_EQ(aimedWith.size(), 1u);
+  EXPECT_EQ(aimedWith[0], signature);
+  EXPECT_EQ(rig.screen.AimPoint(), (Point{1, 77}));
+  EXPECT_EQ(&rig.screen.AimPoint(), &rig.screen.AimPoint());
+}
+
+TEST_F(SignatureBuilderTest, HeldButtonKeepsThePreviousAnswersWhileLocked) {
+  const WindowHandle game = rig.AddWindow(kWindow, Screen({kSmallButton}));
+  const ScreenSignature first = rig.screen.BuildSignature();
+  ASSERT_EQ(first[kSmallButton], kSeen);
+  rig.sim.windows.SetPicture(game, Screen({7}));
+  rig.sim.hand.Press();
+  EXPECT_EQ(rig.screen.BuildSignature(), first);
+  EXPECT_EQ(rig.screen.BuildSignature(), first);
+  EXPECT_EQ(aimedWith.size(), 1u);
+  EXPECT_EQ(rig.screen.AimPoint(), (Point{1, 77}));
+  rig.sim.hand.Release();
+  EXPECT_EQ(rig.screen.BuildSignature()[7], kSeen);
+}
+
+TEST_F(SignatureBuilderTest, HeldButtonBeforeTheGameIsLockedGivesBlank) {
+  rig.AddWindow(kWindow, Screen({kSmallButton}));
+  rig.sim.hand.Press();
+  EXPECT_EQ(rig.screen.BuildSignature(), BlankSignature());
+  EXPECT_TRUE(aimedWith.empty());
+}
+
+TEST_F(SignatureBuilderTest, RegionSnapshotIsTakenTheFirstTimeItsElementShows) {
+  const WindowHandle game = rig.AddWindow(kWindow, Screen({}));
+  rig.screen.BuildSignature();
+  EXPECT_FALSE(rig.screen.RegionSnapshots()[kSmallButton]);
+  EXPECT_TRUE(rig.screen.RegionSnapshots()[11]);  // the anchor's button, found by the search
+
+  const Bitmap firstLook = Screen({kSmallButton}, 0);
+  rig.sim.windows.SetPicture(game, firstLook.Clone());
+  ASSERT_EQ(rig.screen.BuildSignature()[kSmallButton], kSeen);
+  const Bitmap expected = CropBitmap(firstLook, Region(kSmallButton));
+  EXPECT_TRUE(SameBytes(rig.screen.RegionSnapshots()[kSmallButton], expected));
+
+  rig.sim.windows.SetPicture(game, Screen({kSmallButton}, 1));  // a different picture, seen again
+  ASSERT_EQ(rig.screen.BuildSignature()[kSmallButton], kSeen);
+  EXPECT_TRUE(SameBytes(rig.screen.RegionSnapshots()[kSmallButton], expected));
+  for (size_t p = 0; p < kSignatureLength; ++p) {
+    EXPECT_EQ(static_cast<bool>(rig.screen.RegionSnapshots()[p]), p == 11 || p == kSmallButton) << p;
+  }
+}
+
+TEST_F(SignatureBuilderTest, EndScreenNumbersAreReadAroundTheAnchor) {
+  Bitmap picture = Screen({});
+  hash_test::DrawNumber(picture, kAnchor, kGameOverLayout, "9041");
+  rig.AddWindow(kWindow, std::move(picture));
+  rig.screen.BuildSignature();
+  EXPECT_EQ(rig.screen.ReadFinalScore(), 9041);
+  EXPECT_EQ(rig.screen.ReadRoundScore(), 0);
+
+  Bitmap roundEnd = Screen({});
+  hash_test::DrawNumber(roundEnd, kAnchor, kRoundEndLayout, "125");
+  rig.sim.windows.SetPicture(rig.screen.GameWindow(), std::move(roundEnd));
+  rig.screen.BuildSignature();
+  EXPECT_EQ(rig.screen.ReadRoundScore(), 125);
+}
+
+}  // namespace
+}  // namespace zephyrin

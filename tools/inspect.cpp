@@ -1,0 +1,138 @@
+// inspect FILE.bmp [--annotate OUT.bmp]
+//
+// Reads a picture of a game window (its outer rectangle, as the game reader's snapshot takes it:
+// one pixel wider and taller than the window) with the game reader itself, on a simulated desktop
+// whose one window shows the picture, and prints what it sees:
+//
+//   anchor: X Y
+//   signature: <25 characters>
+//   final: N
+//   round: N
+//
+// --annotate writes the picture with every probed region outlined and labelled by its position:
+// green where the probe answered 'X', red where it answered '.'.
+// Exit status: 0 when the game was located, 1 when not, 2 for bad arguments or files.
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pixels/mouse_driver.h"
+#include "pixels/random.h"
+#include "platform/platform.h"
+#include "platform/sim/sim_desktop.h"
+#include "recognition/game_screen.h"
+#include "recognition/region_table.h"
+#include "recognition/search_phase.h"
+#include "resources/art/art_resources.h"
+#include "resources/art/bmp_file.h"
+#include "resources/art/canvas.h"
+#include "resources/art/pixel_font.h"
+
+namespace zephyrin {
+namespace {
+
+struct Arguments {
+  std::string picture;
+  std::optional<std::string> annotated;
+};
+
+std::optional<Arguments> Parse(int argc, char** argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--annotate" && i + 1 < argc && !arguments.annotated) {
+      arguments.annotated = argv[++i];
+    } else if (!arg.starts_with("--") && arguments.picture.empty()) {
+      arguments.picture = arg;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (arguments.picture.empty()) return std::nullopt;
+  return arguments;
+}
+
+constexpr Colour kSeenOutline = Rgb(0, 230, 60);
+constexpr Colour kUnseenOutline = Rgb(255, 40, 40);
+
+void Outline(Canvas& canvas, const Rect& r, Colour colour) {
+  const int width = r.right - r.left + 1;
+  const int height = r.bottom - r.top + 1;
+  canvas.FillRect(r.left, r.top, width, 1, colour);
+  canvas.FillRect(r.left, r.bottom, width, 1, colour);
+  canvas.FillRect(r.left, r.top, 1, height, colour);
+  canvas.FillRect(r.right, r.top, 1, height, colour);
+}
+
+// The regions outlined, each with its position written above it (below when there is no room).
+Bitmap Annotate(const Bitmap& picture, const Regions& regions, const ScreenSignature& signature) {
+  Bitmap annotated = picture.Clone();
+  Canvas canvas(annotated);
+  const TextStyle style;
+  for (size_t position = 0; position < kProbedPositions; ++position) {
+    const Rect& r = regions[position];
+    const Colour colour = IsSeen(signature, position) ? kSeenOutline : kUnseenOutline;
+    Outline(canvas, r, colour);
+    const std::string label = std::to_string(position);
+    const TextSize size = MeasureText(label, style);
+    const int top = r.top - size.height - 1 >= 0 ? r.top - size.height - 1 : r.bottom + 2;
+    DrawText(canvas, r.left, top, label, colour, style);
+  }
+  return annotated;
+}
+
+int Inspect(const Arguments& arguments) {
+  const Bitmap picture = ReadBmpFile(arguments.picture);
+  if (!picture || picture.Width() < 2 || picture.Height() < 2) {
+    std::fprintf(stderr, "inspect: cannot read a 24-bit picture from %s\n", arguments.picture.c_str());
+    return 2;
+  }
+  // The window is one pixel smaller than its snapshot; the monitor holds it whole.
+  SimConfig config;
+  config.display.monitors = {{0, 0, std::max(1920, picture.Width()), std::max(1080, picture.Height())}};
+  SimDesktop sim(config);
+  const WindowHandle window = sim.windows.Create({.className = "Chrome_WidgetWin_1",
+                                                  .title = "Game",
+                                                  .rect = {0, 0, picture.Width() - 1, picture.Height() - 1}});
+  sim.windows.SetPicture(window, picture.Clone());
+
+  ArtResources art;
+  const Platform ports{sim.windows, sim.input, sim.clock, sim.messages, sim.shell, art};
+  Random random;
+  MouseDriver mouse(sim.windows, sim.input, sim.clock, sim.messages, random);
+  GameScreen screen(ports, mouse);
+
+  bool located = false;
+  for (int phase = kFirstSearchPhase; phase <= kLastSearchPhase && !located; ++phase) {
+    located = screen.LocateGameArea();
+  }
+  const ScreenSignature signature = located ? screen.BuildSignature() : BlankSignature();
+  const Point anchor = screen.Anchor();
+  std::printf("anchor: %d %d\n", anchor.x, anchor.y);
+  std::printf("signature: %s\n", signature.c_str());
+  std::printf("final: %d\n", located ? screen.ReadFinalScore() : 0);
+  std::printf("round: %d\n", located ? screen.ReadRoundScore() : 0);
+
+  if (arguments.annotated) {
+    const Bitmap annotated = located ? Annotate(picture, screen.RegionTable(), signature) : picture.Clone();
+    if (!WriteBmpFile(annotated, *arguments.annotated)) {
+      std::fprintf(stderr, "inspect: cannot write %s\n", arguments.annotated->c_str());
+      return 2;
+    }
+  }
+  return located ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace zephyrin
+
+int main(int argc, char** argv) {
+  const std::optional<zephyrin::Arguments> arguments = zephyrin::Parse(argc, argv);
+  if (!arguments) {
+    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp]\n");
+    return 2;
+  }
+  return zephyrin::Inspect(*arguments);
+}
