@@ -89,17 +89,6 @@ def picture(inp, depth, width, height, max_side, palette=(), pixel=gradient, ind
     return inp
 
 
-def pixel_hash(data):
-    """The program's PixelHash: the reflected CRC-32 step, the register complemented after every byte."""
-    value = 0xFFFFFFFF
-    for byte in data:
-        value ^= byte
-        for _ in range(8):
-            value = (value >> 1) ^ 0xEDB88320 if value & 1 else value >> 1
-        value ^= 0xFFFFFFFF
-    return value
-
-
 def write(target, name, inp):
     folder = os.path.join(HERE, 'corpus', target)
     os.makedirs(folder, exist_ok=True)
@@ -227,95 +216,40 @@ def screen_capture_seeds():
     write('screen_capture', 'inverted.bin', capture(1, 0, (6, 6, 5, 6), 0, 8, 8))
 
 
-# The digits' picture hashes: the first and second value of each digit.
-GLYPH_HASHES = [
-    (0x0952EEDC, 0x20F9E1AB), (0x494734AD, 0x0F0DA2C2), (0x8BD767F9, 0x3170A733), (0x3F41AC3F, 0x2FE4D3BF),
-    (0x7FA4E805, 0x272DAD34), (0xD6D3E288, 0x285FC6AD), (0xA0192D0C, 0x8093E7D3), (0x568AED72, 0x3A84F7ED),
-    (0x45790DE2, 0x5C9E7F3F), (0xB56FA774, 0x4AB7D5AF),
-]
-INK = (0x12, 0xC9, 0x6C)  # blue, green, red
-GLYPH_WIDTH, GLYPH_HEIGHT = 4, 12
-
-
-def glyph_hash(cells):
-    """PixelHash of a glyph's picture: a blank column each side, ink where a cell is set."""
-    data = bytearray()
-    for y in range(GLYPH_HEIGHT):
-        data += bytes(3)
-        for x in range(GLYPH_WIDTH):
-            data += bytes(INK) if (x, y) in cells else bytes(3)
-        data += bytes(3)
-    return pixel_hash(data)
-
-
-def solve_glyph(target):
-    """Cells of a glyph whose picture hashes to `target`: the top and bottom rows inked whole, the
-    cells between chosen by Gaussian elimination (the hash is affine over GF(2) in the picture's bits)."""
-    base = {(x, y) for x in range(GLYPH_WIDTH) for y in (0, GLYPH_HEIGHT - 1)}
-    base_hash = glyph_hash(base)
-    free = [(x, y) for y in range(1, GLYPH_HEIGHT - 1) for x in range(GLYPH_WIDTH)]
-    pivots = {}  # highest bit -> (value, set of free cells)
-    for cell in free:
-        value, uses = glyph_hash(base | {cell}) ^ base_hash, {cell}
-        while value:
-            bit = value.bit_length() - 1
-            if bit not in pivots:
-                pivots[bit] = (value, uses)
-                break
-            value, uses = value ^ pivots[bit][0], uses ^ pivots[bit][1]
-    rest, chosen = target ^ base_hash, set()
-    while rest:
-        value, uses = pivots[rest.bit_length() - 1]
-        rest, chosen = rest ^ value, chosen ^ uses
-    cells = base | chosen
-    assert glyph_hash(cells) == target
-    return cells
-
-
-FONT = {}
-
-
-def glyph(digit, variant):
-    if (digit, variant) not in FONT:
-        FONT[(digit, variant)] = solve_glyph(GLYPH_HASHES[digit][variant])
-    return FONT[(digit, variant)]
+INK = (0x12, 0xC9, 0x6C)  # the score digits' blue, green and red
+FIELD_WIDTH, FIELD_HEIGHT = 60, 15
 
 
 def digit_reader_seeds():
-    field_width, field_height = 60, 15
-
-    def field(marks, ink=INK, paper=(0, 0, 0)):
-        """The field's pixels: glyphs (digit, variant, column, row), or a whole blot (-1), on paper."""
-        pixels = [[paper] * field_width for _ in range(field_height)]
-        for digit, variant, column, row in marks:
-            cells = ({(x, y) for x in range(GLYPH_WIDTH) for y in range(GLYPH_HEIGHT)} if digit < 0
-                     else glyph(digit, variant))
-            for x, y in cells:
-                pixels[row + y][column + x] = ink
-        return pixels
-
-    def number(text, variant=0, first_column=1, row=1):
-        return [(int(d), variant, first_column + i * (GLYPH_WIDTH + 1), row) for i, d in enumerate(text)]
-
-    def reader(pixels, display=0, layout=0, width=200, height=300, outside=(40, 50, 60)):
+    def reader(marks=(), field=None, display=0, layout=0, width=200, height=300, outside=(40, 50, 60)):
+        """Digits (value, column, row, ink change) drawn over the field's pixels (none: black)."""
         inp = Input().byte(display).byte(layout).range(width, 0, 255).range(height, 0, 400).raw(outside)
-        for row in pixels:
+        inp.byte(len(marks))
+        for digit, column, row, change in marks:
+            inp.byte(digit).range(column, -3, 59).range(row, -3, 14).raw(bytes(2 * c & 0xFF for c in change))
+        for row in field or ():
             for pixel in row:
                 inp.raw(pixel)
         return inp
 
-    write('digit_reader', 'nothing.bin', reader(field([])))
-    write('digit_reader', 'three_digits.bin', reader(field(number('125'))))
-    write('digit_reader', 'unknown_middle_glyph.bin',
-          reader(field([(1, 0, 1, 1), (-1, 0, 7, 1), (5, 1, 13, 2)]), layout=1))
-    write('digit_reader', 'every_digit_second_values.bin', reader(field(number('0123456789', variant=1))))
-    write('digit_reader', 'too_long_for_32_bits.bin', reader(field(number('2147483648'))))
+    def number(text, first_column=1, change=(0, 0, 0)):
+        return [(int(d), first_column + 7 * i, 0, change) for i, d in enumerate(text)]
+
+    def paper(colour):
+        return [[colour] * FIELD_WIDTH for _ in range(FIELD_HEIGHT)]
+
+    write('digit_reader', 'nothing.bin', reader())
+    write('digit_reader', 'three_digits.bin', reader(number('125')))
+    write('digit_reader', 'eight_digits_round_end.bin', reader(number('90817263'), layout=1))
+    write('digit_reader', 'single_blank_columns_between.bin', reader(number('4056', first_column=2)))
     write('digit_reader', 'ink_within_tolerance_32.bin',
-          reader(field(number('907'), ink=(0x12 + 60, 0xC9 - 60, 0x6C + 54), paper=(200, 30, 90)), display=1))
-    write('digit_reader', 'ink_from_column_0_and_last.bin', reader(field(number('74', first_column=0) + [(3, 0, 55, 2)])))
-    write('digit_reader', 'display_8.bin', reader(field(number('42')), display=2))
-    write('digit_reader', 'window_cuts_the_field.bin', reader(field(number('31')), width=60, height=28))
-    write('digit_reader', 'all_ink.bin', reader(field([], paper=INK)))
+          reader(number('37', change=(30, -30, 27)), field=paper((200, 30, 90)), display=1))
+    write('digit_reader', 'ink_out_of_tolerance.bin', reader(number('8', change=(0, -61, 0))))
+    write('digit_reader', 'ink_from_column_0_and_at_the_end.bin', reader(number('74', first_column=0) + [(3, 53, 0, (0, 0, 0))]))
+    write('digit_reader', 'overlapping_and_lower.bin', reader([(5, 4, 0, (0, 0, 0)), (6, 8, 2, (0, 0, 0))]))
+    write('digit_reader', 'display_8.bin', reader(number('42'), display=2))
+    write('digit_reader', 'window_cuts_the_field.bin', reader(number('31'), width=60, height=28))
+    write('digit_reader', 'all_ink.bin', reader(field=paper(INK)))
 
 
 def aim_seeds():
