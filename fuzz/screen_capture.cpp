@@ -1,11 +1,13 @@
 // Any small game window picture on a display of 8, 24 or 32 bits, any rectangle: the snapshot is one
 // pixel larger than the window each way, and every capture, probe, template search and colour count of
-// the game window reads the snapshot exactly as the free operations read it, whatever the rectangle.
+// the game window reads the snapshot exactly as the free operations read it (counts only what the
+// snapshot holds), whatever the rectangle.
 // Input: display depth, tolerance, the four edges of the rectangle, the colour, the window's width and
 // height, where in the snapshot the template is cut from and its size, then the window's pixels (blue,
 // green, red, rows from the top).
 #include "pixels/screen_capture.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,7 +19,6 @@
 #include "fuzz/support/sim_screen.h"
 #include "pixels/bitmap_hash.h"
 #include "pixels/bitmap_region.h"
-#include "pixels/colour_search.h"
 #include "pixels/pixel_hash.h"
 #include "pixels/template_search.h"
 
@@ -78,7 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (expected) *expected = Point{expected->x + rect.left, expected->y + rect.top};
   FUZZ_CHECK(capture.FindTemplate(screen.game, needle, rect) == expected);
 
-  FUZZ_CHECK(capture.CountColour(screen.game, colour, rect, tolerance) ==
-             CountColourInBitmap(snapshot, colour, rect, tolerance));
+  // Counts cover the snapshot's own pixels in the rectangle, none beyond it.
+  int count = 0;
+  for (int32_t y = std::max(rect.top, 0); y <= std::min(rect.bottom, snapshot.Height() - 1); ++y) {
+    for (int32_t x = std::max(rect.left, 0); x <= std::min(rect.right, snapshot.Width() - 1); ++x) {
+      count += Near(PixelOf(snapshot, x, y), QuadOf(colour), tolerance);
+    }
+  }
+  FUZZ_CHECK(capture.CountColour(screen.game, colour, rect, tolerance) == count);
   return 0;
 }
