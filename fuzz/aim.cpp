@@ -1,7 +1,7 @@
 // Any board picture, any game window size and anchor, any signatures and ticks, two looks with the
 // state carried from one to the next: the aim point is none or the previous look's candidate inside
-// the board, the hold time stays within 0..1500, the limits within their values, and nothing outside
-// the board changes the answer.
+// the board and the window, the hold time stays within 0..1500, the limits within their values, and
+// nothing outside the board changes the answer.
 // Input: display depth (24 or 32 bits, or 8 when the byte is 7 modulo 8), reference picture (the
 // empty board, none, or a picture of the input), window width and height, anchor x and y, start
 // tick, the two looks' ticks, whether a shot is made between them, the window's background, then for
@@ -207,6 +207,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     capture.SnapshotWindow(screen.game);
     const Point result = ComputeAim(state, capture, screen.game, anchor, signature, now);
     CheckState(before, state, signature, now, anchor, result);
+    // Past the window's snapshot the board is black, never sky: no aim lands there.
+    FUZZ_CHECK(result == kNone ||
+               (result.x >= 0 && result.y >= 0 && result.x <= width && result.y <= height));
     if (look == 0) FUZZ_CHECK(result == kNone && state.aimHoldTime == 0);  // nothing to confirm yet
 
     // Only the board is looked at: another background gives the same answer.
