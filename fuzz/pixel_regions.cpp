@@ -23,14 +23,6 @@ namespace {
 
 constexpr int32_t kMaxSide = 24;
 
-// Pixel (x, y) of the rectangle, from its top-left corner: zero bytes outside the picture.
-RgbQuad RegionPixel(const Bitmap& picture, const Rect& inclusive, int32_t x, int32_t y) {
-  const int64_t px = int64_t{inclusive.left} + x;
-  const int64_t py = int64_t{inclusive.top} + y;
-  if (px < 0 || py < 0 || px >= picture.Width() || py >= picture.Height()) return ZeroPixelOf(picture);
-  return PixelOf(picture, static_cast<int32_t>(px), static_cast<int32_t>(py));
-}
-
 // The hash of a direct picture's blue, green and red bytes, rows from the top, bit by bit.
 uint32_t PlainHash(const Bitmap& picture) {
   if (!picture || !IsDirect(picture)) return kPixelHashSeed;

@@ -1,7 +1,7 @@
 // Any two small pictures of any depths, any area and any tolerance: the template search answers the
 // first candidate, in scan order, whose every pixel matches, and nothing when none does.
-// Input: tolerance, the four edges of the area, the haystack picture, then either a needle picture
-// (first byte even) or where in the haystack the needle is cut from and how it is changed.
+// Input: tolerance, the four edges of the area, the haystack picture, then a byte: even, a needle
+// picture follows; odd, where in the haystack the needle is cut from and how it is changed.
 #include "pixels/template_search.h"
 
 #include <cstddef>
@@ -48,15 +48,6 @@ Bitmap CutNeedle(FuzzBytes& in, const Bitmap& haystack) {
   return cut;
 }
 
-// The pixel at (x, y) of the area, counted from the area's top-left corner: outside the haystack the
-// area shows zero bytes.
-RgbQuad AreaPixel(const Bitmap& haystack, const Rect& area, int32_t x, int32_t y) {
-  const int64_t hx = int64_t{area.left} + x;
-  const int64_t hy = int64_t{area.top} + y;
-  if (hx < 0 || hy < 0 || hx >= haystack.Width() || hy >= haystack.Height()) return ZeroPixelOf(haystack);
-  return PixelOf(haystack, static_cast<int32_t>(hx), static_cast<int32_t>(hy));
-}
-
 // The centre of the first candidate whose every pixel matches, tried top row first and left to
 // right.
 std::optional<Point> FirstMatch(const Bitmap& haystack, const Rect& area, const Bitmap& needle,
@@ -70,7 +61,7 @@ std::optional<Point> FirstMatch(const Bitmap& haystack, const Rect& area, const 
       bool match = true;
       for (int32_t i = 0; i < needle.Height() && match; ++i) {
         for (int32_t j = 0; j < needle.Width() && match; ++j) {
-          match = Near(AreaPixel(haystack, area, left + j, top + i), PixelOf(needle, j, i), effective);
+          match = Near(RegionPixel(haystack, area, left + j, top + i), PixelOf(needle, j, i), effective);
         }
       }
       if (match) return Point{left + needle.Width() / 2, top + needle.Height() / 2};

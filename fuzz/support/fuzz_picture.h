@@ -84,6 +84,15 @@ inline std::optional<RectSize> CapturableSize(const Rect& inclusive) {
   return RectSize{static_cast<int32_t>(width), static_cast<int32_t>(height)};
 }
 
+// Pixel (x, y) of an inclusive rectangle of the picture, from the rectangle's top-left corner; zero
+// bytes outside the picture, as a crop holds them there.
+inline RgbQuad RegionPixel(const Bitmap& picture, const Rect& inclusive, int32_t x, int32_t y) {
+  const int64_t px = int64_t{inclusive.left} + x;
+  const int64_t py = int64_t{inclusive.top} + y;
+  if (px < 0 || py < 0 || px >= picture.Width() || py >= picture.Height()) return ZeroPixelOf(picture);
+  return PixelOf(picture, static_cast<int32_t>(px), static_cast<int32_t>(py));
+}
+
 inline bool IsDirect(const Bitmap& picture) { return picture.BitsPerPixel() > 8; }
 
 inline RgbQuad QuadOf(Colour colour) { return {BlueOf(colour), GreenOf(colour), RedOf(colour), 0}; }
