@@ -17,7 +17,8 @@ std::optional<PixelSize> CaptureSize(const Rect& inclusive) {
   const int64_t width = int64_t{inclusive.right} - inclusive.left + 1;
   const int64_t height = int64_t{inclusive.bottom} - inclusive.top + 1;
   if (width <= 0 || height <= 0) return std::nullopt;
-  if (width * height * 4 > static_cast<int64_t>(kCxImageMaxMemory)) return std::nullopt;
+  // At most four bytes a pixel; compared by division, as width x height can reach 2^64.
+  if (width > static_cast<int64_t>(kCxImageMaxMemory) / 4 / height) return std::nullopt;
   return PixelSize{static_cast<int32_t>(width), static_cast<int32_t>(height)};
 }
 

@@ -171,8 +171,11 @@ void CxImage::XorDifference(const CxImage& other, int32_t xOffset, int32_t yOffs
   // Only pixels with a partner inside the other image change.
   const int64_t width = std::min<int64_t>(header_.width, int64_t{other.Width()} - xOffset);
   const int64_t height = std::min<int64_t>(header_.height, int64_t{other.Height()} - yOffset);
-  const int32_t x0 = static_cast<int32_t>(std::max<int64_t>(0, -int64_t{xOffset}));
-  const int32_t y0 = static_cast<int32_t>(std::max<int64_t>(0, -int64_t{yOffset}));
+  const int64_t firstX = std::max<int64_t>(0, -int64_t{xOffset});
+  const int64_t firstY = std::max<int64_t>(0, -int64_t{yOffset});
+  if (firstX >= width || firstY >= height) return;  // offsets so far that no pixel has a partner
+  const int32_t x0 = static_cast<int32_t>(firstX);
+  const int32_t y0 = static_cast<int32_t>(firstY);
   if (!IsPaletted() && !other.IsPaletted()) {
     for (int32_t y = y0; y < height; ++y) {
       uint8_t* mine = PixelRow(y) + 3 * static_cast<size_t>(x0);

@@ -1,5 +1,7 @@
 #include "pixels/screen_capture.h"
 
+#include <algorithm>
+
 #include "pixels/bitmap_diff.h"
 #include "pixels/bitmap_hash.h"
 #include "pixels/bitmap_region.h"
@@ -35,8 +37,9 @@ std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t ex
   const uint32_t hash = IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive))
                                          : HashBitmapRegion(snapshot_, inclusive);
   if (hash != expected) return std::nullopt;
-  return Point{inclusive.left + (inclusive.right - inclusive.left + 1) / 2,
-               inclusive.top + (inclusive.bottom - inclusive.top + 1) / 2};
+  // In 64 bits: the rectangle of an empty capture may span more than 32 bits hold.
+  return Point{static_cast<int32_t>(inclusive.left + (int64_t{inclusive.right} - inclusive.left + 1) / 2),
+               static_cast<int32_t>(inclusive.top + (int64_t{inclusive.bottom} - inclusive.top + 1) / 2)};
 }
 
 std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitmap& pattern,
@@ -57,7 +60,14 @@ std::optional<Point> ScreenCapture::FindTemplateResource(WindowHandle window, in
 }
 
 int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const {
-  if (!IsScreen(window)) return CountColourInBitmap(snapshot_, colour, inclusive, tolerance);
+  if (!IsScreen(window)) {
+    // Only what the snapshot shows is counted: the part of a region beyond the game window holds no
+    // picture, and its black filling must not pass for black pixels of the game.
+    const Rect shown{std::max(inclusive.left, 0), std::max(inclusive.top, 0),
+                     std::min(inclusive.right, snapshot_.Width() - 1),
+                     std::min(inclusive.bottom, snapshot_.Height() - 1)};
+    return CountColourInBitmap(snapshot_, colour, shown, tolerance);
+  }
   const Bitmap capture = CaptureScreenRect(window, inclusive);
   return CountColourInBitmap(capture, colour, Rect{0, 0, capture.Width() - 1, capture.Height() - 1}, tolerance);
 }

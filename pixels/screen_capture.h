@@ -54,7 +54,9 @@ class ScreenCapture {
   std::optional<Point> FindTemplate(WindowHandle window, const Bitmap& pattern, const Rect& inclusive) const;
   std::optional<Point> FindTemplateResource(WindowHandle window, int resourceId, const Rect& inclusive) const;
 
-  // The number of pixels of the rectangle's capture within `tolerance` of the colour.
+  // The number of pixels of the rectangle's capture within `tolerance` of the colour. Of the
+  // snapshot only the pixels it holds count: a rectangle reaching past the game window counts
+  // nothing there, whatever the colour.
   int CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const;
 
   // The resource's picture XORed with `bitmap` (see DiffAgainstBitmap); the resource's size.

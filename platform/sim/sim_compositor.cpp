@@ -82,7 +82,7 @@ Bitmap ComposeScreen(const SimDisplay& display, const std::vector<SimLayer>& bot
                      int32_t top, int32_t width, int32_t height) {
   Bitmap out = Bitmap::Create(width, height, 24);
   if (!out) return out;
-  const Rect area = {left, top, left + width, top + height};
+  const Rect area = sim_rect::FromSize(left, top, width, height);
   for (const Rect& monitor : display.monitors) {
     const Rect visible = sim_rect::Intersect(area, monitor);
     if (sim_rect::IsEmpty(visible)) continue;

@@ -417,7 +417,7 @@ void SimWindows::AddLayers(WindowHandle window, const Rect& clip, std::vector<Si
 Bitmap SimWindows::CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const {
   if (width <= 0 || height <= 0) return {};
   std::vector<SimLayer> layers;
-  const Rect area = {left, top, left + width, top + height};
+  const Rect area = sim_rect::FromSize(left, top, width, height);
   for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it) {
     const SimWindowSpec& spec = records_.at(*it).spec;
     if (spec.visible && !spec.minimized && !sim_rect::IsEmpty(sim_rect::Intersect(spec.rect, area))) {

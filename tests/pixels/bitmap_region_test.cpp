@@ -20,7 +20,9 @@ TEST(CaptureSize, RightAndBottomAreInclusive) {
   for (const Case& c : {Case{{5, 5, 5, 5}, PixelSize{1, 1}}, Case{{0, 0, 799, 599}, PixelSize{800, 600}},
                         Case{{-3, -2, 0, 0}, PixelSize{4, 3}}, Case{{5, 5, 4, 5}, std::nullopt},
                         Case{{5, 5, 5, 4}, std::nullopt}, Case{{INT32_MAX, 0, INT32_MIN, 0}, std::nullopt},
-                        Case{{INT32_MIN, 0, INT32_MAX, 0}, std::nullopt}}) {
+                        Case{{INT32_MIN, 0, INT32_MAX, 0}, std::nullopt},
+                        Case{{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, std::nullopt},
+                        Case{{0, 0, 8192, 8191}, std::nullopt}, Case{{0, 0, 8191, 8191}, PixelSize{8192, 8192}}}) {
     EXPECT_EQ(CaptureSize(c.rect), c.size) << c.rect.left << "," << c.rect.top << "," << c.rect.right << ","
                                            << c.rect.bottom;
   }

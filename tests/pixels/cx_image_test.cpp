@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "tests/pixels/test_pictures.h"
@@ -207,7 +208,10 @@ TEST(CxImage, XorDifferenceOffsetsPairPixelsAndLeaveUnpairedOnesAlone) {
     int32_t xOffset;
     int32_t yOffset;
   };
-  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{-1, 0}, Case{0, -2}, Case{5, 0}}) {
+  constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{2, 0}, Case{-1, 0}, Case{0, -2}, Case{5, 0}, Case{kMin, 0},
+                        Case{0, kMin}, Case{kMin, kMin}, Case{kMax, 0}, Case{-2, kMax}}) {
     CxImage mine;
     CxImage other;
     ASSERT_TRUE(mine.CreateFromBitmap(Gradient(3, 3)));
@@ -217,12 +221,12 @@ TEST(CxImage, XorDifferenceOffsetsPairPixelsAndLeaveUnpairedOnesAlone) {
     mine.XorDifference(other, c.xOffset, c.yOffset, 0);
     for (int32_t y = 0; y < 3; ++y) {
       for (int32_t x = 0; x < 3; ++x) {
-        const int32_t ox = x + c.xOffset;
-        const int32_t oy = y + c.yOffset;
+        const int64_t ox = int64_t{x} + c.xOffset;
+        const int64_t oy = int64_t{y} + c.yOffset;
         const RgbQuad a = before.ReadPixel(x, y);
         RgbQuad expected = a;
         if (ox >= 0 && oy >= 0 && ox < 4 && oy < 3) {
-          const RgbQuad b = other.ReadPixel(ox, oy);
+          const RgbQuad b = other.ReadPixel(static_cast<int32_t>(ox), static_cast<int32_t>(oy));
           expected = {static_cast<uint8_t>(a.blue ^ b.blue), static_cast<uint8_t>(a.green ^ b.green),
                       static_cast<uint8_t>(a.red ^ b.red), 0};
         }

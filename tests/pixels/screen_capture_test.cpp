@@ -86,8 +86,9 @@ TEST_F(ScreenCaptureTest, ProbeRegionMatchesTheHashAndGivesTheCentre) {
   // window's corner.
   EXPECT_EQ(capture.ProbeRegion(FakeDesktop::kDesktopWindow, expected, {20, 40, 23, 41}), (Point{22, 41}));
 
-  // An inverted rectangle hashes as nothing.
+  // An inverted rectangle hashes as nothing, and so does one too large to capture.
   EXPECT_EQ(capture.ProbeRegion(kGame, 0xFFFFFFFF, {5, 5, 4, 5}), (Point{5, 5}));
+  EXPECT_EQ(capture.ProbeRegion(kGame, 0xFFFFFFFF, {INT32_MIN, 2, INT32_MAX, 3}), (Point{0, 3}));
   EXPECT_FALSE(capture.ProbeRegion(kGame, expected, {5, 5, 4, 5}));
 }
 
@@ -121,6 +122,10 @@ TEST_F(ScreenCaptureTest, CountColourReadsTheSnapshotOrTheScreen) {
   capture.SnapshotWindow(kGame);
   EXPECT_EQ(capture.CountColour(kGame, Rgb(254, 0, 0), {0, 0, 50, 30}, 0), 4);
   EXPECT_EQ(capture.CountColour(kGame, Rgb(254, 0, 0), {3, 1, 50, 30}, 0), 3);
+  // Past the snapshot's edge there is nothing to count, not even black.
+  EXPECT_EQ(capture.CountColour(kGame, Rgb(254, 0, 0), {3, -5, 90, 80}, 0), 3);
+  EXPECT_EQ(capture.CountColour(kGame, Rgb(0, 0, 0), {40, 20, 90, 80}, 0), 0);
+  EXPECT_EQ(capture.CountColour(kGame, Rgb(0, 0, 0), {-20, -20, -1, -1}, 0), 0);
   EXPECT_EQ(capture.CountColour(FakeDesktop::kDesktopWindow, Rgb(250, 0, 0), {0, 0, 95, 63}, 4), 4);
   EXPECT_EQ(capture.CountColour(FakeDesktop::kDesktopWindow, Rgb(250, 0, 0), {0, 0, 95, 63}, 3), 0);
 }

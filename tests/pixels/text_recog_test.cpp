@@ -96,6 +96,35 @@ TEST_F(TextRecogTest, ReadsTheDigitsBetweenBlankColumns) {
   }
 }
 
+TEST_F(TextRecogTest, InkEverywhereOrPastTheWindowsEdgeIsNoDigit) {
+  // "125" in the field's columns 1 to 15 and rows 1 to 12; on the screen the field spans x 141 to 200
+  // and y 70 to 84. The snapshot holds the window and one column and row more; past that it is black.
+  struct Case {
+    std::string name;
+    int32_t right;   // the window's right and bottom edge on the screen
+    int32_t bottom;
+    bool allInk;
+    int32_t expected;
+  };
+  for (const Case& c : {Case{"every pixel ink", kGameRect.right, kGameRect.bottom, true, 0},
+                        Case{"window ends above the field", kGameRect.right, 69, false, 0},
+                        Case{"window ends left of the field", 140, kGameRect.bottom, false, 0},
+                        Case{"window ends inside the digits' rows", kGameRect.right, 75, false, 0},
+                        Case{"window ends inside the last digit", 155, kGameRect.bottom, false, 12},
+                        Case{"window ends with the last digit", 157, kGameRect.bottom, false, 125}}) {
+    SCOPED_TRACE(c.name);
+    desktop.screen = pixel_test::Filled(600, 500, kPaper);
+    desktop.Add(kGame, {kGameRect.left, kGameRect.top, c.right, c.bottom});
+    Draw({{1, 1}, {2, 7}, {5, 13}});
+    if (c.allInk) {
+      for (int32_t y = 70; y <= 84; ++y) {
+        for (int32_t x = 141; x <= 200; ++x) pixel_test::Paint(desktop.screen, x, y, kScoreInk);
+      }
+    }
+    EXPECT_EQ(Read(), c.expected);
+  }
+}
+
 TEST_F(TextRecogTest, InkWithinTheToleranceCounts) {
   Draw({{2, 1}, {7, 6}}, kGameOverLayout, Rgb(108 - 60, 201 + 54, 18 + 60));
   EXPECT_EQ(Read(), 27);

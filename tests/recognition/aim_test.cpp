@@ -355,6 +355,35 @@ TEST(Aim, ConfirmationIsRecordedEvenWhenTheLookFindsNoCandidate) {
   EXPECT_EQ(rig.state.previousCandidate, kLastBandSample);
 }
 
+TEST(Aim, GameWindowSmallerThanTheGameGivesNoAimBeyondIt) {
+  // The board is cut at the window's edge; what lies beyond reads black, so it is never sky and keeps
+  // candidates away like a dark object.
+  struct Case {
+    int32_t width;
+    int32_t height;
+    Point expected;
+  };
+  for (const Case& c : {
+           Case{0, 0, kNone},
+           Case{1, 1, kNone},
+           Case{300, 200, kNone},  // the band lies below the window
+           Case{700, 290, kNone},  // the band shows, but within reach of the black below it
+           // Only the left part shows: the point farthest from the black beyond it, on the left
+           // edge (the bottom rows sample 391 and 405, so row 238 is a hair farther than 252).
+           Case{420, 500, InWindow({14, 238})},
+       }) {
+    AimRig rig;
+    rig.sim.windows.Move(
+        rig.game, {kGameOuter.left, kGameOuter.top, kGameOuter.left + c.width, kGameOuter.top + c.height});
+    rig.Look(Board());
+    EXPECT_EQ(rig.Look(Board()), c.expected) << c.width << " x " << c.height;
+    if (c.expected == kNone) {
+      EXPECT_EQ(rig.state.previousCandidate, kNone);
+      EXPECT_EQ(rig.state.aimHoldTime, 0);
+    }
+  }
+}
+
 TEST(Aim, NothingToCompareMeansNoAim) {
   AimRig missingReference{Bitmap()};
   AimRig wrongReference{pixel_test::Filled(100, 50, Rgb(1, 2, 3))};

@@ -95,6 +95,34 @@ TEST_F(ScreenProbesTest, NothingShowingReadsBlankAndLeavesTheLastTwoAlone) {
   EXPECT_EQ(signature, std::string(23, '.') + "XX");
 }
 
+TEST(ScreenProbesCutTest, GameWindowSmallerThanTheGameShowsNothingBeyondIt) {
+  // A secondary marker fixes the anchor (a primary one would answer for 11), but the window ends
+  // before the game does: the regions and digit fields past its edges hold no picture, and nothing
+  // reads as showing there.
+  struct Case {
+    std::string name;
+    Rect window;
+    Point anchor;
+  };
+  // Windows only just large enough to be taken for the game's (over 450 x 400).
+  for (const Case& c : {Case{"indicators above the window", {0, 0, 700, 420}, {350, 300}},
+                        Case{"indicators and buttons right of it", {0, 0, 460, 600}, {330, 500}},
+                        Case{"board-ready indicator left of and below it", {0, 0, 500, 480}, {120, 460}}}) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    Bitmap picture = Solid(c.window.right, c.window.bottom, kBackdrop);
+    DrawSecondary(picture, c.anchor, 157);
+    rig.AddWindow(c.window, std::move(picture));
+    ASSERT_GT(rig.LocateWithin(6), 0);
+    ASSERT_EQ(rig.screen.Anchor(), c.anchor);
+    ScreenSignature signature = BlankSignature();
+    rig.screen.RunProbes(signature);
+    EXPECT_EQ(signature, BlankSignature());
+    EXPECT_EQ(rig.screen.ReadFinalScore(), 0);
+    EXPECT_EQ(rig.screen.ReadRoundScore(), 0);
+  }
+}
+
 TEST_F(ScreenProbesTest, IndicatorTwentyTwoAlsoReadsItsColours) {
   struct Case {
     int black;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/sim_paint.h"
 
@@ -117,6 +119,17 @@ TEST(SimCapture, DisplayFormats) {
     EXPECT_EQ(shot.BitsPerPixel(), bits);
     EXPECT_EQ(ColourAt(shot, {4, 4}), cube) << bits;
     EXPECT_EQ(ColourAt(shot, {5, 5}), bits == 8 ? Rgb(0, 102, 153) : sim.display.background) << bits;
+  }
+}
+
+TEST(SimCapture, AreasAtTheEndOfTheCoordinateRangeAreBlack) {
+  SimDesktop sim;
+  sim.windows.Create({.rect = {0, 0, 100, 100}, .background = kWhite});
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  for (const Point at : {Point{kMax, 0}, Point{0, kMax}, Point{kMax - 1, kMax - 1}}) {
+    const Bitmap shot = sim.windows.CaptureScreen(at.x, at.y, 3, 3);
+    ASSERT_TRUE(shot);
+    EXPECT_EQ(ColourAt(shot, {2, 2}), Colour{0}) << at.x << "," << at.y;
   }
 }
 
