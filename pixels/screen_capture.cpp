@@ -27,7 +27,13 @@ Bitmap ScreenCapture::CaptureRect(WindowHandle window, const Rect& inclusive) co
 }
 
 void ScreenCapture::SnapshotWindow(WindowHandle window) {
-  snapshot_ = CaptureScreenRect(desktop_.DesktopWindow(), desktop_.WindowRect(window));
+  const Rect inclusive = desktop_.WindowRect(window);
+  const std::optional<PixelSize> size = CaptureSize(inclusive);
+  if (!size) {
+    snapshot_ = Bitmap{};
+    return;
+  }
+  desktop_.CaptureScreenInto(snapshot_, inclusive.left, inclusive.top, size->width, size->height);
 }
 
 std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const {
