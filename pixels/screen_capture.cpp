@@ -10,6 +10,12 @@ namespace zephyrin {
 
 Bitmap ScreenCapture::LoadBitmapResource(int resourceId) const { return resources_.LoadBitmap(resourceId); }
 
+const Bitmap& ScreenCapture::Resource(int resourceId) const {
+  Bitmap& kept = resourceCache_[resourceId];
+  if (!kept) kept = LoadBitmapResource(resourceId);
+  return kept;
+}
+
 Bitmap ScreenCapture::CaptureScreenRect(WindowHandle window, const Rect& inclusive) const {
   const std::optional<PixelSize> size = CaptureSize(inclusive);
   if (!size) return {};
@@ -36,11 +42,13 @@ void ScreenCapture::SnapshotWindow(WindowHandle window) {
   desktop_.CaptureScreenInto(snapshot_, inclusive.left, inclusive.top, size->width, size->height);
 }
 
-std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const {
+uint32_t ScreenCapture::RegionHash(WindowHandle window, const Rect& inclusive) const {
   // The snapshot is hashed in place: no crop is made.
-  const uint32_t hash = IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive))
-                                         : HashBitmapRegion(snapshot_, inclusive);
-  if (hash != expected) return std::nullopt;
+  return IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive)) : HashBitmapRegion(snapshot_, inclusive);
+}
+
+std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const {
+  if (RegionHash(window, inclusive) != expected) return std::nullopt;
   return Point{inclusive.left + (inclusive.right - inclusive.left + 1) / 2,
                inclusive.top + (inclusive.bottom - inclusive.top + 1) / 2};
 }
@@ -59,7 +67,7 @@ std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitm
 
 std::optional<Point> ScreenCapture::FindTemplateResource(WindowHandle window, int resourceId,
                                                          const Rect& inclusive) const {
-  return FindTemplate(window, LoadBitmapResource(resourceId), inclusive);
+  return FindTemplate(window, Resource(resourceId), inclusive);
 }
 
 int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const {
@@ -70,7 +78,7 @@ int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& i
 
 Bitmap ScreenCapture::DiffAgainstResource(int resourceId, const Bitmap& bitmap, int32_t threshold, int32_t xOffset,
                                           int32_t yOffset) const {
-  return DiffAgainstBitmap(LoadBitmapResource(resourceId), bitmap, threshold, xOffset, yOffset);
+  return DiffAgainstBitmap(Resource(resourceId), bitmap, threshold, xOffset, yOffset);
 }
 
 }  // namespace zephyrin
