@@ -7,11 +7,11 @@
 namespace zephyrin {
 namespace {
 
-// Slicing by eight. Without its complements a step is the reflected CRC-32 step, which is linear
-// over GF(2): eight of them are one lookup per byte in tables that carry a byte on through the
+// Slicing by sixteen. Without its complements a step is the reflected CRC-32 step, which is linear
+// over GF(2): sixteen of them are one lookup per byte in tables that carry a byte on through the
 // steps that follow it. The complements after each byte add a constant, whatever the register and
-// the bytes: the hash of eight zero bytes from a zero register.
-constexpr size_t kSlices = 8;
+// the bytes: the hash of sixteen zero bytes from a zero register.
+constexpr size_t kSlices = 16;
 using SliceTables = std::array<std::array<uint32_t, 256>, kSlices>;
 
 constexpr SliceTables MakeSliceTables() {
@@ -27,7 +27,7 @@ constexpr SliceTables MakeSliceTables() {
 }
 constexpr SliceTables kSliceTables = MakeSliceTables();
 
-constexpr uint32_t kComplementsOfEight = [] {
+constexpr uint32_t kComplementsOfSlice = [] {
   const std::array<uint8_t, kSlices> zeros{};
   return PixelHashUpdateBytewise(0, zeros);
 }();
@@ -45,11 +45,14 @@ uint32_t PixelHashUpdateWide(uint32_t hash, std::span<const uint8_t> bytes) {
   size_t left = bytes.size();
   const SliceTables& t = kSliceTables;
   for (; left >= kSlices; left -= kSlices, p += kSlices) {
-    const uint32_t low = LoadLittleEndian(p) ^ hash;
-    const uint32_t high = LoadLittleEndian(p + 4);
-    hash = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^ t[4][low >> 24] ^
-           t[3][high & 0xFFu] ^ t[2][(high >> 8) & 0xFFu] ^ t[1][(high >> 16) & 0xFFu] ^ t[0][high >> 24] ^
-           kComplementsOfEight;
+    const uint32_t a = LoadLittleEndian(p) ^ hash;
+    const uint32_t b = LoadLittleEndian(p + 4);
+    const uint32_t c = LoadLittleEndian(p + 8);
+    const uint32_t d = LoadLittleEndian(p + 12);
+    hash = (t[15][a & 0xFFu] ^ t[14][(a >> 8) & 0xFFu] ^ t[13][(a >> 16) & 0xFFu] ^ t[12][a >> 24]) ^
+           (t[11][b & 0xFFu] ^ t[10][(b >> 8) & 0xFFu] ^ t[9][(b >> 16) & 0xFFu] ^ t[8][b >> 24]) ^
+           (t[7][c & 0xFFu] ^ t[6][(c >> 8) & 0xFFu] ^ t[5][(c >> 16) & 0xFFu] ^ t[4][c >> 24]) ^
+           (t[3][d & 0xFFu] ^ t[2][(d >> 8) & 0xFFu] ^ t[1][(d >> 16) & 0xFFu] ^ t[0][d >> 24]) ^ kComplementsOfSlice;
   }
   return PixelHashUpdateBytewise(hash, {p, left});
 }

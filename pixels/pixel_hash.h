@@ -40,7 +40,7 @@ constexpr uint32_t PixelHashUpdateBytewise(uint32_t hash, std::span<const uint8_
   return hash;
 }
 
-// The same, eight bytes per step at run time (identical results).
+// The same, sixteen bytes per step at run time (identical results).
 uint32_t PixelHashUpdateWide(uint32_t hash, std::span<const uint8_t> bytes);
 
 // Continues a running hash over more bytes: PixelHashUpdate(PixelHash(a), b) == PixelHash(a + b).

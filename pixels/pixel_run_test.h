@@ -16,12 +16,15 @@ struct ChannelBounds {
   uint8_t low[3] = {0, 0, 0};
   uint8_t high[3] = {255, 255, 255};
 
-  // Bounds within `tolerance` of a pixel's channels (blue, green, red), held to 0..255.
+  // Bounds within `tolerance` of a pixel's channels (blue, green, red), held to 0..255; a negative
+  // tolerance holds nothing.
   static ChannelBounds Around(const uint8_t* bgr, int tolerance) {
+    // Beyond these every byte, or none, is within.
+    const int widen = tolerance < -256 ? -256 : tolerance > 255 ? 255 : tolerance;
     ChannelBounds bounds;
     for (int c = 0; c < 3; ++c) {
-      const int low = bgr[c] - tolerance;
-      const int high = bgr[c] + tolerance;
+      const int low = bgr[c] - widen;
+      const int high = bgr[c] + widen;
       bounds.low[c] = static_cast<uint8_t>(low < 0 ? 0 : low > 255 ? 255 : low);
       bounds.high[c] = static_cast<uint8_t>(high > 255 ? 255 : high < 0 ? 0 : high);
     }
