@@ -8,6 +8,11 @@
 //   signature: <25 characters>
 //   final: N
 //   round: N
+//   aim: X Y HOLD
+//
+// The aim line is the shot the reader would make on this picture: the aim point (window
+// coordinates) and hold time after two looks at it, the second confirming the first one's
+// candidate; "aim: -1 -1 0" when there is none.
 //
 // --annotate writes the picture with every probed region outlined and labelled by its position:
 // green where the probe answered 'X', red where it answered '.'.
@@ -22,6 +27,8 @@
 #include "pixels/random.h"
 #include "platform/platform.h"
 #include "platform/sim/sim_desktop.h"
+#include "recognition/aim.h"
+#include "recognition/aim_state.h"
 #include "recognition/game_screen.h"
 #include "recognition/region_table.h"
 #include "recognition/search_phase.h"
@@ -103,17 +110,26 @@ int Inspect(const Arguments& arguments) {
   Random random;
   MouseDriver mouse(sim.windows, sim.input, sim.clock, sim.messages, random);
   GameScreen screen(ports, mouse);
+  AimState aim(sim.clock.TickCount());
+  screen.SetAimComputation([&](const ScreenSignature& seen) {
+    return ComputeAim(aim, screen.Capture(), screen.GameWindow(), screen.Anchor(), seen, sim.clock.TickCount());
+  });
 
   bool located = false;
   for (int phase = kFirstSearchPhase; phase <= kLastSearchPhase && !located; ++phase) {
     located = screen.LocateGameArea();
   }
+  // Two looks at the same picture: the first finds the aim's candidate, the second confirms it.
+  if (located) screen.BuildSignature();
   const ScreenSignature signature = located ? screen.BuildSignature() : BlankSignature();
+  const Point aimPoint = screen.AimPoint();
+  const int32_t hold = aimPoint == kNoAimPoint ? 0 : aim.aimHoldTime;
   const Point anchor = screen.Anchor();
   std::printf("anchor: %d %d\n", anchor.x, anchor.y);
   std::printf("signature: %s\n", signature.c_str());
   std::printf("final: %d\n", located ? screen.ReadFinalScore() : 0);
   std::printf("round: %d\n", located ? screen.ReadRoundScore() : 0);
+  std::printf("aim: %d %d %d\n", aimPoint.x, aimPoint.y, hold);
 
   if (arguments.annotated) {
     const Bitmap annotated = located ? Annotate(picture, screen.RegionTable(), signature) : picture.Clone();

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # inspect reads what the reference game means to show: for screens rendered by refgame-render at
 # several window sizes and frame places, it prints the game's anchor, the signature the game's log
-# gives for the screen, and the number of the end screen showing (0 for the other field).
+# gives for the screen, and the number of the end screen showing (0 for the other field). Its aim
+# line is checked on the board and on the end screens: on the empty board the shot goes to the
+# lowest, rightmost sample of the sky band with the full hold; among objects to a sample of that
+# band with a hold of at most the full one; the end screens show no sky to aim at.
 #
 # The displaced "Play Again" screen is left out: a reader that meets it cold, without a lock from
 # the screens before, takes that button for the anchor (the primary marker wins its search piece);
@@ -14,9 +17,27 @@ inspect=$2
 work=$3
 mkdir -p "$work"
 
-# The anchor's place in the game's frame.
+# The anchor's place in the game's frame, and the board's top-left corner relative to the anchor.
 anchor_x=434
 anchor_y=456
+board_dx=-394
+board_dy=-308
+
+# check_aim SCREEN FRAME_X FRAME_Y "X Y HOLD": whether the aim line is what the screen calls for.
+check_aim() {
+  local screen=$1 frame_x=$2 frame_y=$3
+  local x y hold
+  read -r x y hold <<<"$4"
+  local bx=$((x - frame_x - anchor_x - board_dx)) by=$((y - frame_y - anchor_y - board_dy))
+  case "$screen" in
+    board-empty) [ "$bx $by $hold" = "546 252 1500" ] ;;
+    board) [ "$bx" -ge 0 ] && [ "$bx" -le 559 ] && [ $((bx % 14)) -eq 0 ] &&
+      [ "$by" -ge 168 ] && [ "$by" -le 252 ] && [ $((by % 14)) -eq 0 ] &&
+      [ "$hold" -gt 0 ] && [ "$hold" -le 1500 ] ;;
+    roundend-* | gameover-*) [ "$x $y $hold" = "-1 -1 0" ] ;;
+    *) true ;;
+  esac
+}
 
 failures=0
 check() {
@@ -35,10 +56,16 @@ check() {
   local expected actual
   expected=$(printf 'anchor: %d %d\nsignature: %s\nfinal: %d\nround: %d' \
     $((frame_x + anchor_x)) $((frame_y + anchor_y)) "$signature" "$final" "$round")
-  actual=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp")
+  local output actual aim
+  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp")
+  actual=$(grep -v '^aim: ' <<<"$output")
+  aim=$(grep '^aim: ' <<<"$output" | sed 's/^aim: //')
   if [ "$actual" != "$expected" ]; then
     echo "FAIL $name"
     diff <(echo "$expected") <(echo "$actual") || true
+    failures=$((failures + 1))
+  elif ! check_aim "$screen" "$frame_x" "$frame_y" "$aim"; then
+    echo "FAIL $name: aim: $aim"
     failures=$((failures + 1))
   else
     echo "ok   $name"
@@ -46,7 +73,7 @@ check() {
 }
 
 for place in "1024 768 192 140" "760 720 60 150" "900 952 100 20" "1300 1000 0 0"; do
-  for screen in start board popup-3 corner-14 roundend-0 roundend-125 gameover-7 gameover-9041; do
+  for screen in start board board-empty popup-3 corner-14 roundend-0 roundend-125 gameover-7 gameover-9041; do
     # shellcheck disable=SC2086
     check "$screen" $place
   done
