@@ -45,12 +45,27 @@ class Needle {
       }
     }
     ChooseFirstTests(needle, bytesPerPixel);
+    ChooseHullColumn();
   }
 
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
   int32_t TestRow() const { return testRow_; }
   int32_t TestColumn(int k) const { return testColumn_[k]; }
+  int32_t HullColumn() const { return hullColumn_; }
+  // The bounds of a column's pixels in every row, joined: a pixel of the haystack that a candidate
+  // lays any row of this column over must lie within them.
+  ChannelBounds ColumnHull(int32_t column) const {
+    ChannelBounds hull = Bounds(0, column);
+    for (int32_t row = 1; row < height_; ++row) {
+      const ChannelBounds bounds = Bounds(row, column);
+      for (int c = 0; c < 3; ++c) {
+        hull.low[c] = std::min(hull.low[c], bounds.low[c]);
+        hull.high[c] = std::max(hull.high[c], bounds.high[c]);
+      }
+    }
+    return hull;
+  }
   ChannelBounds Bounds(int32_t row, int32_t column) const {
     const ByteRange* range =
         ranges_.data() + (static_cast<size_t>(row) * static_cast<size_t>(width_) + static_cast<size_t>(column)) * 3;
@@ -94,11 +109,25 @@ class Needle {
     }
   }
 
+  // The column whose joined bounds are narrowest.
+  void ChooseHullColumn() {
+    int narrowest = 3 * 256;
+    for (int32_t column = 0; column < width_; ++column) {
+      const ChannelBounds hull = ColumnHull(column);
+      const int spread = (hull.high[0] - hull.low[0]) + (hull.high[1] - hull.low[1]) + (hull.high[2] - hull.low[2]);
+      if (spread < narrowest) {
+        narrowest = spread;
+        hullColumn_ = column;
+      }
+    }
+  }
+
   int32_t width_;
   int32_t height_;
   std::vector<ByteRange> ranges_;
   int32_t testRow_ = 0;
   int32_t testColumn_[2] = {0, 0};
+  int32_t hullColumn_ = 0;
 };
 
 // Byte-wise search on 24/32-bit pictures; `area` lies inside the haystack. HB and NB are the bytes
@@ -106,7 +135,8 @@ class Needle {
 // top row first, then left to right.
 template <size_t HB>
 std::optional<Point> ScanBytes(const Bitmap& haystack, const Rect& area, const Needle& needle) {
-  const int32_t lastTop = area.bottom - area.top + 1 - needle.Height();
+  const int32_t height = needle.Height();
+  const int32_t lastTop = area.bottom - area.top + 1 - height;
   const int32_t lastLeft = area.right - area.left + 1 - needle.Width();
   // Going down the picture goes to lower stored rows.
   const ptrdiff_t rowStep = -static_cast<ptrdiff_t>(haystack.RowPitch());
@@ -115,21 +145,37 @@ std::optional<Point> ScanBytes(const Bitmap& haystack, const Rect& area, const N
   const int32_t lastTestColumn = std::max(firstColumn, secondColumn);
   const PixelRunTest<HB> firstTest(needle.Bounds(needle.TestRow(), firstColumn));
   const PixelRunTest<HB> secondTest(needle.Bounds(needle.TestRow(), secondColumn));
+  const PixelRunTest<HB> hullTest(needle.ColumnHull(needle.HullColumn()));
   const uint8_t* const end = haystack.Bits() + haystack.SizeBytes();
-  const auto found = [&](int32_t left, int32_t top) {
-    return Point{left + needle.Width() / 2, top + needle.Height() / 2};
+  const auto readable = [end](const uint8_t* row, int32_t left, int32_t column) {
+    return static_cast<ptrdiff_t>((left + column + 16) * HB) <= end - row;
   };
+  const auto found = [&](int32_t left, int32_t top) { return Point{left + needle.Width() / 2, top + height / 2}; };
+  // Candidates come in blocks of `height` rows of them, and every candidate of a block lays the
+  // hull column over the same haystack row, the block's last: a run of sixteen candidates whose
+  // pixels there lie outside the hull is passed over for the whole block.
+  std::vector<uint64_t> hullPassing(static_cast<size_t>(lastLeft / 16 + 1));
   for (int32_t top = 0; top <= lastTop; ++top) {
     const uint8_t* topRow = haystack.TopRow(area.top + top) + static_cast<size_t>(area.left) * HB;
+    if (top % height == 0) {
+      const uint8_t* hullRow = topRow + (height - 1) * rowStep;
+      for (int32_t left = 0; left <= lastLeft; left += 16) {
+        hullPassing[static_cast<size_t>(left / 16)] =
+            readable(hullRow, left, needle.HullColumn())
+                ? hullTest(hullRow + static_cast<size_t>(left + needle.HullColumn()) * HB)
+                : PixelRunTest<HB>::FirstPixels(16);
+      }
+    }
     const uint8_t* testRow = topRow + needle.TestRow() * rowStep;
     const uint8_t* firstPixels = testRow + static_cast<size_t>(firstColumn) * HB;
     const uint8_t* secondPixels = testRow + static_cast<size_t>(secondColumn) * HB;
-    const ptrdiff_t room = end - testRow;
     int32_t left = 0;
     // Sixteen candidates at a time while the bytes read stay inside the bitmap; bits of candidates
     // beyond the last one stand for pixels of the next row or the padding and are not looked at.
-    for (; left <= lastLeft && static_cast<ptrdiff_t>((left + lastTestColumn + 16) * HB) <= room; left += 16) {
-      uint64_t passing = firstTest(firstPixels + static_cast<size_t>(left) * HB);
+    for (; left <= lastLeft && readable(testRow, left, lastTestColumn); left += 16) {
+      uint64_t passing = hullPassing[static_cast<size_t>(left / 16)];
+      if (passing == 0) continue;
+      passing &= firstTest(firstPixels + static_cast<size_t>(left) * HB);
       if (passing == 0) continue;
       passing &= secondTest(secondPixels + static_cast<size_t>(left) * HB);
       for (; passing != 0; passing &= passing - 1) {
