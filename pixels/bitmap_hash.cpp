@@ -1,5 +1,6 @@
 #include "pixels/bitmap_hash.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "pixels/bitmap_region.h"
@@ -9,7 +10,23 @@ namespace zephyrin {
 namespace {
 
 uint32_t HashBlackPixels(uint32_t hash, int64_t count) {
-  for (int64_t i = 0; i < 3 * count; ++i) hash = PixelHashStep(hash, 0);
+  return count > 0 ? PixelHashUpdateZeros(hash, 3 * static_cast<size_t>(count)) : hash;
+}
+
+// Blue, green and red of `count` 32-bit pixels, gathered a stretch at a time.
+uint32_t HashWidePixels(uint32_t hash, const uint8_t* pixel, int32_t count) {
+  constexpr int32_t kStretch = 256;
+  uint8_t packed[3 * kStretch];
+  while (count > 0) {
+    const int32_t now = std::min(count, kStretch);
+    for (int32_t x = 0; x < now; ++x, pixel += 4) {
+      packed[3 * x] = pixel[0];
+      packed[3 * x + 1] = pixel[1];
+      packed[3 * x + 2] = pixel[2];
+    }
+    hash = PixelHashUpdate(hash, {packed, 3 * static_cast<size_t>(now)});
+    count -= now;
+  }
   return hash;
 }
 
@@ -33,7 +50,7 @@ uint32_t HashBitmapRegion(const Bitmap& bitmap, const Rect& inclusive) {
     if (bytesPerPixel == 3) {
       hash = PixelHashUpdate(hash, {pixel, 3 * static_cast<size_t>(inside)});
     } else {
-      for (int32_t x = 0; x < inside; ++x, pixel += bytesPerPixel) hash = PixelHashUpdate(hash, {pixel, 3});
+      hash = HashWidePixels(hash, pixel, inside);
     }
     hash = HashBlackPixels(hash, int64_t{inclusive.right} + 1 - columns.end);
   }

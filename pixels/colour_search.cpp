@@ -1,13 +1,38 @@
 #include "pixels/colour_search.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
 #include <cstdint>
 
 #include "pixels/bitmap_region.h"
 #include "pixels/colour_tolerance.h"
 #include "pixels/cx_image.h"
+#include "pixels/pixel_run_test.h"
 
 namespace zephyrin {
+namespace {
+
+// The pixels of the rows' columns within the bounds, sixteen at a time where the bytes allow it.
+template <size_t HB>
+int CountRows(const Bitmap& bitmap, int32_t firstRow, int32_t endRow, const ColumnRange& columns,
+              const ChannelBounds& bounds) {
+  const PixelRunTest<HB> test(bounds);
+  const auto total = static_cast<size_t>(columns.end - columns.begin);
+  int count = 0;
+  for (int32_t y = firstRow; y < endRow; ++y) {
+    const uint8_t* pixel = bitmap.TopRow(y) + static_cast<size_t>(columns.begin) * HB;
+    const ptrdiff_t room = bitmap.Bits() + bitmap.SizeBytes() - pixel;
+    size_t done = 0;
+    for (; done + 16 <= total && static_cast<ptrdiff_t>((done + 16) * HB) <= room; done += 16) {
+      count += std::popcount(test(pixel + done * HB));
+    }
+    for (; done < total; ++done) count += bounds.Holds(pixel + done * HB);
+  }
+  return count;
+}
+
+}  // namespace
 
 int CountColourInBitmap(const Bitmap& bitmap, Colour colour, const Rect& inclusive, int tolerance) {
   const std::optional<PixelSize> size = CaptureSize(inclusive);
@@ -21,17 +46,16 @@ int CountColourInBitmap(const Bitmap& bitmap, Colour colour, const Rect& inclusi
     }
     return count;
   }
-  const size_t bytesPerPixel = bitmap.BitsPerPixel() / 8;
   const ColumnRange columns = ClipColumns(inclusive, bitmap.Width());
   const int32_t firstRow = std::max(inclusive.top, 0);
   const int32_t endRow = static_cast<int32_t>(std::min<int64_t>(int64_t{inclusive.bottom} + 1, bitmap.Height()));
   int inside = 0;
-  for (int32_t y = firstRow; y < endRow && columns.begin < columns.end; ++y) {
-    const uint8_t* pixel = bitmap.TopRow(y) + columns.begin * bytesPerPixel;
-    for (int32_t x = columns.begin; x < columns.end; ++x, pixel += bytesPerPixel) {
-      count += WithinTolerance(pixel, colour, tolerance);
-      ++inside;
-    }
+  if (columns.begin < columns.end && firstRow < endRow) {
+    const uint8_t bgr[3] = {BlueOf(colour), GreenOf(colour), RedOf(colour)};
+    const ChannelBounds bounds = ChannelBounds::Around(bgr, tolerance);
+    count = bitmap.BitsPerPixel() == 32 ? CountRows<4>(bitmap, firstRow, endRow, columns, bounds)
+                                        : CountRows<3>(bitmap, firstRow, endRow, columns, bounds);
+    inside = (endRow - firstRow) * (columns.end - columns.begin);
   }
   const uint8_t black[3] = {0, 0, 0};
   if (WithinTolerance(black, colour, tolerance)) count += size->width * size->height - inside;

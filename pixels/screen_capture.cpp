@@ -12,6 +12,12 @@ namespace zephyrin {
 
 Bitmap ScreenCapture::LoadBitmapResource(int resourceId) const { return resources_.LoadBitmap(resourceId); }
 
+const Bitmap& ScreenCapture::Resource(int resourceId) const {
+  Bitmap& kept = resourceCache_[resourceId];
+  if (!kept) kept = LoadBitmapResource(resourceId);
+  return kept;
+}
+
 Bitmap ScreenCapture::CaptureScreenRect(WindowHandle window, const Rect& inclusive) const {
   const std::optional<PixelSize> size = CaptureSize(inclusive);
   if (!size) return {};
@@ -29,14 +35,22 @@ Bitmap ScreenCapture::CaptureRect(WindowHandle window, const Rect& inclusive) co
 }
 
 void ScreenCapture::SnapshotWindow(WindowHandle window) {
-  snapshot_ = CaptureScreenRect(desktop_.DesktopWindow(), desktop_.WindowRect(window));
+  const Rect inclusive = desktop_.WindowRect(window);
+  const std::optional<PixelSize> size = CaptureSize(inclusive);
+  if (!size) {
+    snapshot_ = Bitmap{};
+    return;
+  }
+  desktop_.CaptureScreenInto(snapshot_, inclusive.left, inclusive.top, size->width, size->height);
+}
+
+uint32_t ScreenCapture::RegionHash(WindowHandle window, const Rect& inclusive) const {
+  // The snapshot is hashed in place: no crop is made.
+  return IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive)) : HashBitmapRegion(snapshot_, inclusive);
 }
 
 std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const {
-  // The snapshot is hashed in place: no crop is made.
-  const uint32_t hash = IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive))
-                                         : HashBitmapRegion(snapshot_, inclusive);
-  if (hash != expected) return std::nullopt;
+  if (RegionHash(window, inclusive) != expected) return std::nullopt;
   // In 64 bits: the rectangle of an empty capture may span more than 32 bits hold.
   return Point{static_cast<int32_t>(inclusive.left + (int64_t{inclusive.right} - inclusive.left + 1) / 2),
                static_cast<int32_t>(inclusive.top + (int64_t{inclusive.bottom} - inclusive.top + 1) / 2)};
@@ -56,7 +70,7 @@ std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitm
 
 std::optional<Point> ScreenCapture::FindTemplateResource(WindowHandle window, int resourceId,
                                                          const Rect& inclusive) const {
-  return FindTemplate(window, LoadBitmapResource(resourceId), inclusive);
+  return FindTemplate(window, Resource(resourceId), inclusive);
 }
 
 int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const {
@@ -74,7 +88,7 @@ int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& i
 
 Bitmap ScreenCapture::DiffAgainstResource(int resourceId, const Bitmap& bitmap, int32_t threshold, int32_t xOffset,
                                           int32_t yOffset) const {
-  return DiffAgainstBitmap(LoadBitmapResource(resourceId), bitmap, threshold, xOffset, yOffset);
+  return DiffAgainstBitmap(Resource(resourceId), bitmap, threshold, xOffset, yOffset);
 }
 
 }  // namespace zephyrin

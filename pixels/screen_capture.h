@@ -15,6 +15,7 @@
 // (template_search.h), CountColourInBitmap and FindColour (colour_search.h), IsolateColour
 // (colour_isolation.h), DiffAgainstBitmap (bitmap_diff.h).
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "platform/bitmap.h"
@@ -32,6 +33,12 @@ class ScreenCapture {
 
   // The program's bitmap resource with that id, or null.
   Bitmap LoadBitmapResource(int resourceId) const;
+  // The same, loaded once and kept (the program's resources do not change while it runs); the
+  // reference stays valid for the capture's life. A resource that is not there is asked for again.
+  const Bitmap& Resource(int resourceId) const;
+
+  // Whether captures for `window` are crops of the snapshot (any window but the desktop's).
+  bool ReadsSnapshot(WindowHandle window) const { return !IsScreen(window); }
 
   // The screen's pixels of the inclusive rectangle, in the display's format. The rectangle is in
   // screen coordinates for the desktop window and relative to the window's outer top-left corner
@@ -44,6 +51,9 @@ class ScreenCapture {
   // taken as inclusive: an 800 x 600 window gives an 801 x 601 snapshot.
   void SnapshotWindow(WindowHandle window);
   const Bitmap& WindowSnapshot() const { return snapshot_; }
+
+  // The PixelHash of the rectangle's capture (HashBitmap of CaptureRect, the snapshot hashed in place).
+  uint32_t RegionHash(WindowHandle window, const Rect& inclusive) const;
 
   // Whether the rectangle's PixelHash is `expected`; on a match, the rectangle's centre
   // (left + (right - left + 1) / 2, top + (bottom - top + 1) / 2).
@@ -74,6 +84,7 @@ class ScreenCapture {
   const Resources& resources_;
   Bitmap snapshot_;
   int matchTolerance_ = 0;
+  mutable std::map<int, Bitmap> resourceCache_;
 };
 
 }  // namespace zephyrin

@@ -1,11 +1,13 @@
 #include "recognition/aim.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "pixels/colour_search.h"
 #include "pixels/cx_image.h"
 #include "pixels/float_compare.h"
+#include "pixels/pixel_run_test.h"
 #include "pixels/point_distance.h"
 #include "resources/art/resource_ids.h"
 
@@ -54,26 +56,23 @@ struct BoardSamples {
 
 bool InFigureZone(int32_t x, int32_t y) { return y >= kZoneTop && x >= kZoneLeft && x <= kZoneRight; }
 
-// `difference`: rows flipped so that row y is board row y from the top, 24 bits per pixel.
-BoardSamples SampleBoard(const Bitmap& board, const CxImage& difference) {
+// The samples in board order, classified by `isSky(x, y)` (the pixel is the empty board's) and,
+// for the others, `isDark(x, y)` (a near-black pixel lies within kDarkReach of it).
+template <class IsSky, class IsDark>
+BoardSamples SampleBoard(IsSky isSky, IsDark isDark) {
   BoardSamples samples;
   for (int32_t y = 0; y < kBoardRegionHeight; y += kSampleStep) {
-    const uint8_t* row = difference.PixelRow(y);
     int32_t x = 0;
     while (x < kBoardRegionWidth) {
       if (InFigureZone(x, y)) {
         ++x;
         continue;
       }
-      const uint8_t* pixel = row + static_cast<size_t>(x) * 3;
       const Point sample{x, y};
-      if (pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0) {
+      if (isSky(x, y)) {
         samples.sky.push_back(sample);
       } else {
-        // Pixels of the square beyond the board read as black, so they count.
-        const Rect square{x - kDarkReach, y - kDarkReach, x + kDarkReach, y + kDarkReach};
-        const bool dark = CountColourInBitmap(board, Rgb(0, 0, 0), square, kNearBlackTolerance) > 0;
-        (dark ? samples.dark : samples.plain).push_back(sample);
+        (isDark(x, y) ? samples.dark : samples.plain).push_back(sample);
       }
       x += kSampleStep;
     }
@@ -81,11 +80,99 @@ BoardSamples SampleBoard(const Bitmap& board, const CxImage& difference) {
   return samples;
 }
 
+Rect DarkSquare(int32_t x, int32_t y) { return {x - kDarkReach, y - kDarkReach, x + kDarkReach, y + kDarkReach}; }
+
+// The board cropped, its difference with the empty board made whole and flipped top-down, the
+// squares counted on the crop. Any depth; nothing when the two cannot be compared.
+std::optional<BoardSamples> SampleDifference(const ScreenCapture& capture, WindowHandle gameWindow, Point anchor) {
+  const Bitmap board = capture.CaptureRect(gameWindow, BoardRegion(anchor));
+  CxImage difference;
+  difference.CreateFromBitmap(capture.DiffAgainstResource(resource::kEmptyBoard, board, 0, 0, 0));
+  // Without a board, or without an empty board of the board's size, there is nothing to compare.
+  const bool comparable = board && difference.Width() == kBoardRegionWidth &&
+                          difference.Height() == kBoardRegionHeight && difference.BitsPerPixel() == 24;
+  if (!comparable) return std::nullopt;
+  difference.FlipRows();  // row y is now board row y from the top
+  return SampleBoard(
+      [&](int32_t x, int32_t y) {
+        const uint8_t* pixel = difference.PixelRow(y) + static_cast<size_t>(x) * 3;
+        return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0;
+      },
+      // Pixels of the square beyond the board read as black, so they count.
+      [&](int32_t x, int32_t y) {
+        return CountColourInBitmap(board, Rgb(0, 0, 0), DarkSquare(x, y), kNearBlackTolerance) > 0;
+      });
+}
+
+// The same answers read in place: the board's pixels straight from a 24- or 32-bit snapshot (HB
+// bytes per pixel), compared with the empty board (RB bytes per pixel) only where sampled, and a
+// square looked at only until its first near-black pixel. Pixels beyond the snapshot, and squares
+// reaching beyond the board, are black as in a crop.
+template <size_t HB, size_t RB>
+BoardSamples SampleInPlace(const Bitmap& snapshot, const Bitmap& reference, const Rect& region) {
+  const PixelRunTest<HB> nearBlack(ChannelBounds{{0, 0, 0}, {kNearBlackTolerance, kNearBlackTolerance,
+                                                              kNearBlackTolerance}});
+  const uint8_t* const end = snapshot.Bits() + snapshot.SizeBytes();
+  const auto inSnapshot = [&](int32_t x, int32_t y) {
+    return x >= 0 && y >= 0 && x < snapshot.Width() && y < snapshot.Height();
+  };
+  return SampleBoard(
+      [&](int32_t x, int32_t y) {
+        const uint8_t* wanted = reference.TopRow(y) + static_cast<size_t>(x) * RB;
+        const int32_t sx = region.left + x;
+        const int32_t sy = region.top + y;
+        if (!inSnapshot(sx, sy)) return wanted[0] == 0 && wanted[1] == 0 && wanted[2] == 0;
+        const uint8_t* pixel = snapshot.TopRow(sy) + static_cast<size_t>(sx) * HB;
+        return pixel[0] == wanted[0] && pixel[1] == wanted[1] && pixel[2] == wanted[2];
+      },
+      [&](int32_t x, int32_t y) {
+        const Rect square = DarkSquare(x, y);
+        const bool onBoard = square.left >= 0 && square.top >= 0 && square.right < kBoardRegionWidth &&
+                             square.bottom < kBoardRegionHeight;
+        const Rect at{region.left + square.left, region.top + square.top, region.left + square.right,
+                      region.top + square.bottom};
+        if (!onBoard || !inSnapshot(at.left, at.top) || !inSnapshot(at.right, at.bottom)) return true;
+        for (int32_t row = at.top; row <= at.bottom; ++row) {
+          const uint8_t* pixels = snapshot.TopRow(row) + static_cast<size_t>(at.left) * HB;
+          if (nearBlack.AnyWithin(pixels, static_cast<size_t>(at.right - at.left + 1), end)) return true;
+        }
+        return false;
+      });
+}
+
+bool IsDirect(const Bitmap& bitmap) { return bitmap.BitsPerPixel() == 24 || bitmap.BitsPerPixel() == 32; }
+
+// The board's samples, read in place where the snapshot and the empty board allow it.
+std::optional<BoardSamples> SampleBoardOf(const ScreenCapture& capture, WindowHandle gameWindow, Point anchor) {
+  const Bitmap& snapshot = capture.WindowSnapshot();
+  const Bitmap& reference = capture.Resource(resource::kEmptyBoard);
+  if (!capture.ReadsSnapshot(gameWindow) || !IsDirect(snapshot) || !IsDirect(reference)) {
+    return SampleDifference(capture, gameWindow, anchor);
+  }
+  if (reference.Width() != kBoardRegionWidth || reference.Height() != kBoardRegionHeight) return std::nullopt;
+  const Rect region = BoardRegion(anchor);
+  const bool wide = snapshot.BitsPerPixel() == 32;
+  if (reference.BitsPerPixel() == 32) {
+    return wide ? SampleInPlace<4, 4>(snapshot, reference, region) : SampleInPlace<3, 4>(snapshot, reference, region);
+  }
+  return wide ? SampleInPlace<4, 3>(snapshot, reference, region) : SampleInPlace<3, 3>(snapshot, reference, region);
+}
+
+// The chain of FloatLess from kFar over the samples in order. A sample whose squared distance is
+// not below the nearest one's so far cannot be less than it, so only the others are measured.
 float NearestDistance(Point point, const std::vector<Point>& samples) {
   float nearest = kFar;
+  int64_t nearestSquare = static_cast<int64_t>(kFar) * static_cast<int64_t>(kFar);
   for (const Point& sample : samples) {
+    const int64_t dx = int64_t{sample.x} - point.x;
+    const int64_t dy = int64_t{sample.y} - point.y;
+    const int64_t square = dx * dx + dy * dy;
+    if (square >= nearestSquare) continue;
     const float distance = Distance(sample, point);
-    if (FloatLess(distance, nearest)) nearest = distance;
+    if (FloatLess(distance, nearest)) {
+      nearest = distance;
+      nearestSquare = square;
+    }
   }
   return nearest;
 }
@@ -114,9 +201,14 @@ bool DarkObjectCameCloser(const std::vector<float>& current, const std::vector<f
   float lastCurrent = 0.0f;
   float lastPrevious = 0.0f;
   for (size_t i = 0; i < steps; ++i) {
-    lastCurrent = NextAbove(current, lastCurrent);
-    lastPrevious = NextAbove(previous, lastPrevious);
+    const float nextCurrent = NextAbove(current, lastCurrent);
+    const float nextPrevious = NextAbove(previous, lastPrevious);
+    // Once neither walk moves, every later step repeats this one.
+    const bool stuck = i > 0 && nextCurrent == lastCurrent && nextPrevious == lastPrevious;
+    lastCurrent = nextCurrent;
+    lastPrevious = nextPrevious;
     if (FloatLess(lastCurrent, lastPrevious) && FloatLess(lastCurrent, kApproachReach)) return true;
+    if (stuck) return false;
   }
   return false;
 }
@@ -139,16 +231,9 @@ Rect BoardRegion(Point anchor) {
 Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gameWindow, Point anchor,
                  const ScreenSignature& signature, uint32_t nowTick) {
   UpdateLimits(state, signature, nowTick);
-
-  const Bitmap board = capture.CaptureRect(gameWindow, BoardRegion(anchor));
-  CxImage difference;
-  difference.CreateFromBitmap(capture.DiffAgainstResource(resource::kEmptyBoard, board, 0, 0, 0));
-  // Without a board, or without an empty board of the board's size, there is nothing to compare.
-  const bool comparable = board && difference.Width() == kBoardRegionWidth && difference.Height() == kBoardRegionHeight &&
-                          difference.BitsPerPixel() == 24;
-  if (!comparable) return kNoPoint;
-  difference.FlipRows();  // row y is now board row y from the top
-  const BoardSamples samples = SampleBoard(board, difference);
+  const std::optional<BoardSamples> read = SampleBoardOf(capture, gameWindow, anchor);
+  if (!read) return kNoPoint;
+  const BoardSamples& samples = *read;
 
   // This look's candidate: the eligible sky sample farthest from the dark-edged objects; ties go
   // to the later sample.
@@ -157,10 +242,11 @@ Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gam
   for (const Point& sky : samples.sky) {
     if (sky.y <= kBandAbove || sky.y >= kBandBelow || sky.x <= kBandLeftOf) continue;
     const float nearestDark = NearestDistance(sky, samples.dark);
-    const float nearestPlain = NearestDistance(sky, samples.plain);
-    if (FloatGreaterOrEqual(nearestDark, best) &&
-        FloatGreaterOrEqual(nearestPlain, static_cast<float>(state.clearanceLimit)) &&
-        FloatGreaterOrEqual(nearestDark, static_cast<float>(state.distanceLimit))) {
+    if (!FloatGreaterOrEqual(nearestDark, best) ||
+        !FloatGreaterOrEqual(nearestDark, static_cast<float>(state.distanceLimit))) {
+      continue;
+    }
+    if (FloatGreaterOrEqual(NearestDistance(sky, samples.plain), static_cast<float>(state.clearanceLimit))) {
       best = nearestDark;
       candidate = sky;
     }

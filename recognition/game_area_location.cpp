@@ -58,22 +58,11 @@ bool GameScreen::LocateGameArea() {
 bool GameScreen::FindAnchor(const Rect& area, int32_t windowWidth) {
   LocationState& state = location_;
   state.anchorInLeftThird = false;
-  if (FindPrimaryMarker(area, state.lastMarker)) {
-    if (state.lastMarker.x < windowWidth / 3) state.anchorInLeftThird = true;
-    anchor_ = state.lastMarker;
-    return true;
-  }
-  if (const std::optional<Point> found = FindFirstMarker(capture_, gameWindow_, area, kSecondaryMarkerAIds)) {
-    state.lastMarker = *found;
-    anchor_ = *found;
-    return true;
-  }
-  if (const std::optional<Point> found = FindFirstMarker(capture_, gameWindow_, area, kSecondaryMarkerBIds)) {
-    state.lastMarker = *found;
-    anchor_ = {found->x + kSecondaryMarkerBToAnchor.x, found->y + kSecondaryMarkerBToAnchor.y};
-    return true;
-  }
-  return false;
+  const std::optional<AnchorFound> found = FindAnchorMarker(capture_, gameWindow_, area, state.lastMarker);
+  if (!found) return false;
+  if (found->primary && state.lastMarker.x < windowWidth / 3) state.anchorInLeftThird = true;
+  anchor_ = found->anchor;
+  return true;
 }
 
 }  // namespace zephyrin

@@ -65,4 +65,18 @@ bool FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& 
   return HasCaption(capture, window, *marker) && HasFrame(capture, window, *marker);
 }
 
+std::optional<AnchorFound> FindAnchorMarker(ScreenCapture& capture, WindowHandle window, const Rect& area,
+                                            Point& lastMarker) {
+  if (FindPrimaryMarker(capture, window, area, lastMarker)) return AnchorFound{lastMarker, true};
+  if (const std::optional<Point> found = FindFirstMarker(capture, window, area, kSecondaryMarkerAIds)) {
+    lastMarker = *found;
+    return AnchorFound{*found, false};
+  }
+  if (const std::optional<Point> found = FindFirstMarker(capture, window, area, kSecondaryMarkerBIds)) {
+    lastMarker = *found;
+    return AnchorFound{{found->x + kSecondaryMarkerBToAnchor.x, found->y + kSecondaryMarkerBToAnchor.y}, false};
+  }
+  return std::nullopt;
+}
+
 }  // namespace zephyrin

@@ -34,4 +34,17 @@ std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle 
 // The capture's match tolerance is 0 again on return, whatever the outcome.
 bool FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found);
 
+// The anchor found by one search of a rectangle, and whether the primary marker gave it.
+struct AnchorFound {
+  Point anchor;
+  bool primary = false;
+};
+
+// Looks for the anchor in the rectangle: the verified primary marker, else the first secondary-A
+// picture (the anchor is its found point), else the first secondary-B picture (the anchor lies
+// kSecondaryMarkerBToAnchor off it). `lastMarker` receives every found point, also that of a
+// primary marker that fails its checks when nothing else is found.
+std::optional<AnchorFound> FindAnchorMarker(ScreenCapture& capture, WindowHandle window, const Rect& area,
+                                            Point& lastMarker);
+
 }  // namespace zephyrin

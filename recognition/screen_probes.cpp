@@ -5,10 +5,12 @@
 namespace zephyrin {
 namespace {
 
+// The region is hashed once and compared with each of the position's values.
 bool HashMatches(const ScreenCapture& capture, WindowHandle window, const Rect& region,
                  const ProbeSpec& spec) {
+  const uint32_t hash = capture.RegionHash(window, region);
   for (size_t i = 0; i < spec.hashCount; ++i) {
-    if (capture.ProbeRegion(window, spec.hashes[i], region)) return true;
+    if (hash == spec.hashes[i]) return true;
   }
   return false;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+
 #include "pixels/colour_isolation.h"
 #include "tests/pixels/test_pictures.h"
 
@@ -40,6 +43,32 @@ TEST(CountColour, CountsOnlyTheRectangleAndBlackBeyondTheBitmap) {
   EXPECT_EQ(CountColourInBitmap(bitmap, 0, {10, 10, 11, 11}, 40), 4);
   EXPECT_EQ(CountColourInBitmap(bitmap, kInk, {2, 2, 1, 3}, 0), 0);
   EXPECT_EQ(CountColourInBitmap(Bitmap{}, 0, {0, 0, 1, 1}, 0), 0);
+}
+
+TEST(CountColour, CountsWhatAPixelByPixelCountCounts) {
+  std::mt19937 random(5);
+  const auto pick = [&](int below) { return static_cast<int32_t>(random() % static_cast<uint32_t>(below)); };
+  const Colour colours[3] = {Rgb(33, 33, 33), Rgb(36, 30, 28), Rgb(254, 0, 0)};
+  for (int round = 0; round < 200; ++round) {
+    Bitmap bitmap = Bitmap::Create(1 + pick(60), 1 + pick(8), round % 2 ? 32 : 24);
+    for (int32_t y = 0; y < bitmap.Height(); ++y) {
+      for (int32_t x = 0; x < bitmap.Width(); ++x) Paint(bitmap, x, y, colours[pick(3)]);
+    }
+    const Rect area{pick(10) - 5, pick(4) - 2, pick(70) - 5, pick(12) - 2};
+    const int tolerance = std::initializer_list<int>{-1, 0, 5, 40, 300}.begin()[pick(5)];
+    const Colour wanted = colours[pick(3)];
+    int expected = 0;
+    for (int32_t y = area.top; y <= area.bottom; ++y) {
+      for (int32_t x = area.left; x <= area.right; ++x) {
+        const bool inside = x >= 0 && y >= 0 && x < bitmap.Width() && y < bitmap.Height();
+        const Colour pixel = inside ? ColourAt(bitmap, x, y) : 0;
+        expected += std::abs(RedOf(pixel) - RedOf(wanted)) <= tolerance &&
+                    std::abs(GreenOf(pixel) - GreenOf(wanted)) <= tolerance &&
+                    std::abs(BlueOf(pixel) - BlueOf(wanted)) <= tolerance;
+      }
+    }
+    ASSERT_EQ(CountColourInBitmap(bitmap, wanted, area, tolerance), expected) << "round " << round;
+  }
 }
 
 TEST(CountColour, PaletteBitmapsAreReadThroughThePalette) {

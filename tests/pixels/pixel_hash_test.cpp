@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <random>
 #include <vector>
 
 #include "pixels/bitmap_hash.h"
@@ -23,6 +24,22 @@ TEST(PixelHash, UpdateContinuesARunningHash) {
   for (size_t split = 0; split <= bytes.size(); ++split) {
     const std::span<const uint8_t> all(bytes);
     EXPECT_EQ(PixelHashUpdate(PixelHash(all.first(split)), all.subspan(split)), PixelHash(all)) << split;
+  }
+}
+
+TEST(PixelHash, WideUpdateEqualsTheByteAtATimeOne) {
+  std::mt19937 random(7);
+  std::vector<uint8_t> bytes(3000);
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+  for (const size_t length : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15}, size_t{16},
+                              size_t{17}, size_t{63}, size_t{408}, size_t{2999}}) {
+    const uint32_t start = static_cast<uint32_t>(random());
+    for (const size_t offset : {size_t{0}, size_t{1}, size_t{3}}) {
+      const std::span<const uint8_t> part(bytes.data() + offset, length);
+      EXPECT_EQ(PixelHashUpdateWide(start, part), PixelHashUpdateBytewise(start, part)) << length << " " << offset;
+    }
+    const std::vector<uint8_t> zeros(length + 1500, 0);
+    EXPECT_EQ(PixelHashUpdateZeros(start, zeros.size()), PixelHashUpdateBytewise(start, zeros)) << length;
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -393,6 +395,59 @@ TEST(Aim, NothingToCompareMeansNoAim) {
     EXPECT_EQ(rig->state.previousCandidate, kNone);
     EXPECT_EQ(rig->state.aimHoldTime, 0);
   }
+}
+
+// The board read in place in the snapshot answers as the board cropped and compared whole: the
+// game window sits at the screen's origin, so a look through the desktop window (a capture and a
+// full difference picture) sees the same pixels at the same coordinates.
+TEST(Aim, ReadingTheBoardInPlaceAnswersAsTheWholeDifference) {
+  std::mt19937 random(11);
+  const auto pick = [&](int below) { return static_cast<int32_t>(random() % static_cast<uint32_t>(below)); };
+  SimDesktop sim;
+  sim.resources.Add(resource::kEmptyBoard, EmptyBoard());
+  const WindowHandle game = sim.windows.Create({.className = "Browser", .title = "Game", .rect = {0, 0, 700, 500}});
+  ScreenCapture capture{sim.windows, sim.resources};
+  AimState inPlace{kStartTick};
+  AimState whole{kStartTick};
+  int aimed = 0;
+  for (int look = 0; look < 40; ++look) {
+    Board board;
+    for (int objects = pick(6); objects > 0; --objects) {
+      const Point centre{pick(kBoardRegionWidth), pick(kBoardRegionHeight)};
+      const float radius = static_cast<float>(3 + pick(30));
+      const Colour edge = pick(3) == 0 ? Rgb(static_cast<uint8_t>(pick(60)), 20, 30) : Rgb(0, 0, 0);
+      if (pick(2) == 0) {
+        board.BlackWhere([&](Point p) { return std::fabs(Distance(p, centre) - radius) < 1.0f; });
+        board.PlainWhere([&](Point p) { return Distance(p, centre) < radius - 1.0f; });
+        if (edge != 0) Paint(board.Pixels(), centre.x, centre.y, edge);
+      } else {
+        board.PlainWhere([&](Point p) { return Distance(p, centre) < radius; });
+      }
+    }
+    Bitmap picture = pixel_test::Filled(700, 500, Rgb(120, 120, 120));
+    for (int32_t y = 0; y < kBoardRegionHeight; ++y) {
+      for (int32_t x = 0; x < kBoardRegionWidth; ++x) {
+        Paint(picture, kBoardCorner.x + x, kBoardCorner.y + y, pixel_test::ColourAt(board.Pixels(), x, y));
+      }
+    }
+    sim.windows.SetPicture(game, std::move(picture));
+    capture.SnapshotWindow(game);
+    const ScreenSignature signature = Seen(pick(2) ? std::vector<int>{16} : std::vector<int>{20});
+    const uint32_t now = kStartTick + static_cast<uint32_t>(look) * 4000;
+    if (look % 7 == 6) {
+      inPlace.RecordShot(now);
+      whole.RecordShot(now);
+    }
+    const Point expected = ComputeAim(whole, capture, sim.windows.DesktopWindow(), kAnchor, signature, now);
+    ASSERT_EQ(ComputeAim(inPlace, capture, game, kAnchor, signature, now), expected) << "look " << look;
+    ASSERT_EQ(inPlace.aimHoldTime, whole.aimHoldTime) << "look " << look;
+    ASSERT_EQ(inPlace.aimBoardPoint, whole.aimBoardPoint) << "look " << look;
+    ASSERT_EQ(inPlace.previousCandidate, whole.previousCandidate) << "look " << look;
+    ASSERT_EQ(inPlace.previousDistances, whole.previousDistances) << "look " << look;
+    ASSERT_EQ(inPlace.clearanceLimit, whole.clearanceLimit) << "look " << look;
+    aimed += expected != kNone;
+  }
+  EXPECT_GT(aimed, 5);
 }
 
 }  // namespace
