@@ -29,7 +29,7 @@ TEST(PixelHash, UpdateContinuesARunningHash) {
 
 TEST(PixelHash, WideUpdateEqualsTheByteAtATimeOne) {
   std::mt19937 random(7);
-  std::vector<uint8_t> bytes(3000);
+  std::vector<uint8_t> bytes(3003);  // room for the longest part at the largest offset
   for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
   for (const size_t length : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{15}, size_t{16},
                               size_t{17}, size_t{63}, size_t{408}, size_t{2999}}) {
