@@ -1,13 +1,13 @@
 #include "app/win32/base_template_app.h"
 
 #include "app/win32/base_template_dlg.h"
-#include "app/win32/standalone_hooks.h"
+#include "app/win32/assistant_hooks.h"
 #include "platform/win32/module_path.h"
 
 namespace zephyrin {
 
 bool CBaseTemplateApp::InitInstance() {
-  StandaloneHooks hooks(platform_.Ports().shell, settings_, ModulePath());
+  AssistantHooks hooks(platform_.Ports(), ModulePath());
   CBaseTemplateDlg dialog(hooks);
   SetMainWindow(&dialog);
   dialog.DoModal();

@@ -1,7 +1,6 @@
 #pragma once
 // The application: runs the main dialog once, modally, and ends when it closes.
 #include "platform/win32/win32_platform.h"
-#include "settings/settings.h"
 #include "toolkit/win_app.h"
 
 namespace zephyrin {
@@ -12,7 +11,6 @@ class CBaseTemplateApp : public CWinApp {
 
  private:
   Win32Platform platform_;
-  Settings settings_;
 };
 
 }  // namespace zephyrin

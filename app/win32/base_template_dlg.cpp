@@ -3,6 +3,7 @@
 #include "chrome/dialog_ids.h"
 #include "chrome/main_window_layout.h"
 #include "resources/art/resource_ids.h"
+#include "ticker/win32/news_ticker_startup.h"
 
 namespace zephyrin {
 
@@ -49,6 +50,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
 
   SetTimer(hwnd_, kTimerSearch, 500, nullptr);
   SetTimer(hwnd_, kTimerClockDelay, 60000, nullptr);
+  StartNewsTicker(ticker_, hooks_.InputPort(), reinterpret_cast<WindowHandle>(hwnd_));
   return TRUE;
 }
 

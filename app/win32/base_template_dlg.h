@@ -5,6 +5,7 @@
 #include "app/win32/window_commands.h"
 #include "chrome/win32/skin_dialog.h"
 #include "chrome/win32/tessel_display.h"
+#include "ticker/win32/win32_status_bar_ticker.h"
 #include "toolkit/gdi.h"
 
 namespace zephyrin {
@@ -42,6 +43,7 @@ class CBaseTemplateDlg : public CSkinDialog {
   HICON smallIcon_ = nullptr;
   CIcon optionsIcons_[2];
   WindowCommands commands_;
+  Win32StatusBarTicker ticker_;
 };
 
 }  // namespace zephyrin

@@ -1,7 +1,7 @@
 #pragma once
 // The program behind the main window. The window does the chrome's part of start-up, timers and
-// commands and asks these hooks for the rest; the controller implements them. The defaults let
-// the window run on its own.
+// commands and asks these hooks for the rest; the controller implements them. The assistant
+// implements them (AssistantHooks).
 #include <cstdint>
 
 #include "app/win32/window_command_hooks.h"
@@ -9,6 +9,7 @@
 #include "chrome/preview_source.h"
 #include "chrome/preview_view.h"
 #include "platform/geometry.h"
+#include "platform/input.h"
 #include "platform/shell.h"
 
 namespace zephyrin {
@@ -33,6 +34,8 @@ class MainWindowHooks : public WindowCommandHooks {
 
   virtual const PreviewSource& Preview() const = 0;
   virtual Shell& ShellPort() = 0;
+  // The keyboard state the news ticker's start reads (Ctrl held: no ticker).
+  virtual const Input& InputPort() const = 0;
 };
 
 }  // namespace zephyrin

@@ -1,9 +1,8 @@
 #include "chrome/win32/skin_dialog.h"
 
-#include <cmath>
-
 #include "chrome/button_faces.h"
 #include "chrome/main_window_layout.h"
+#include "chrome/win32/status_lettering.h"
 #include "platform/win32/wide_text.h"
 
 namespace zephyrin {
@@ -57,14 +56,7 @@ void CSkinDialog::SetCollapseButton(bool expanded) {
 }
 
 void CSkinDialog::CreateStatusFont(const wchar_t* faceName, int pointSize, bool bold, bool italic) {
-  LOGFONTW font{};
-  font.lfHeight = -static_cast<LONG>(std::lround(pointSize * 96.0 / 72.0));
-  font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  font.lfItalic = italic ? TRUE : FALSE;
-  font.lfCharSet = DEFAULT_CHARSET;
-  font.lfQuality = PROOF_QUALITY;
-  lstrcpynW(font.lfFaceName, faceName, LF_FACESIZE);
-  statusFont_.Create(font);
+  statusFont_.Create(StatusLogFont(faceName, pointSize, bold, italic));
 }
 
 void CSkinDialog::FitClientToSkin() {
@@ -109,15 +101,9 @@ void CSkinDialog::OnPaint() {
              Expanded ? 0 : CollapseOffset, SRCCOPY);
     }
   }
-  if (!statusFont_) CreateStatusFont(L"Arial", 10, false, false);
+  if (!statusFont_) statusFont_.Create(DefaultStatusLogFont());
   SelectedObject font(target, statusFont_.GetSafeHandle());
-  SetBkMode(target, TRANSPARENT);
-  SetTextColor(target, RGB(255, 255, 255));
-  for (size_t i = 0; i < kStatusFieldCount; ++i) {
-    RECT rect = rects_[i];
-    DrawTextW(target, texts_[i].c_str(), static_cast<int>(texts_[i].size()), &rect,
-              DT_SINGLELINE | DT_LEFT | DT_TOP | DT_NOPREFIX);
-  }
+  for (size_t i = 0; i < kStatusFieldCount; ++i) DrawStatusText(target, rects_[i], texts_[i]);
 }
 
 }  // namespace zephyrin

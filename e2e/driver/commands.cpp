@@ -11,6 +11,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddCaptureCommands(all);
     AddProcessCommands(all);
     AddMessageCommands(all);
+    AddStatusCommands(all);
     return all;
   }();
   return commands;

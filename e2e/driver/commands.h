@@ -23,6 +23,7 @@ void AddMenuCommands(std::vector<CommandSpec>& commands);
 void AddCaptureCommands(std::vector<CommandSpec>& commands);
 void AddProcessCommands(std::vector<CommandSpec>& commands);
 void AddMessageCommands(std::vector<CommandSpec>& commands);
+void AddStatusCommands(std::vector<CommandSpec>& commands);
 
 const std::vector<CommandSpec>& AllCommands();
 

@@ -163,6 +163,20 @@ bool SysCommand(Session& session, const Command& command) {
   return true;
 }
 
+bool Place(Session& session, const Command& command) {
+  HWND window = nullptr;
+  int64_t x = 0, y = 0;
+  if (!session.ParseWindow(command[1], window) || !session.ParseInt(command[2], x) ||
+      !session.ParseInt(command[3], y)) {
+    return false;
+  }
+  if (!SetWindowPos(window, nullptr, static_cast<int>(x), static_cast<int>(y), 0, 0,
+                    SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+    return session.Fail("SetWindowPos failed");
+  }
+  return true;
+}
+
 }  // namespace
 
 void AddWindowCommands(std::vector<CommandSpec>& commands) {
@@ -185,6 +199,8 @@ void AddWindowCommands(std::vector<CommandSpec>& commands) {
           {"state", "WINDOW", "visible= minimized= foreground= enabled= topmost=, each 0 or 1", 1, 1, State},
           {"title", "WINDOW", "the window's title", 1, 1, Title},
           {"class", "WINDOW", "the window's class name", 1, 1, ClassName},
+          {"place", "WINDOW X Y", "moves the window's top-left corner to X Y (its size and order kept)", 3, 3,
+           Place},
           {"foreground", "WINDOW", "makes it the foreground window", 1, 1, Foreground},
           {"syscommand", "WINDOW minimize|maximize|restore|close|move|keymenu|NUMBER", "posts WM_SYSCOMMAND",
            2, 2, SysCommand},

@@ -1,0 +1,50 @@
+#pragma once
+// The main window's hooks over the assistant: start-up builds it on the window's views and loads
+// the settings; from then on the window's timers and play commands go to its controller, and the
+// board preview reads what its game reader saw.
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/assistant.h"
+#include "app/win32/main_window_hooks.h"
+#include "chrome/preview_source.h"
+#include "platform/platform.h"
+#include "settings/settings.h"
+
+namespace zephyrin {
+
+class AssistantHooks : public MainWindowHooks, private PreviewSource {
+ public:
+  // modulePath: the executable's full path (UTF-8); the settings file and the sound sit beside it.
+  AssistantHooks(const Platform& platform, std::string modulePath)
+      : platform_(platform), modulePath_(std::move(modulePath)) {}
+
+  void Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) override;
+  bool AlwaysOnTop() const override { return ProgramSettings().AlwaysOnTop; }
+  void PlayStartSound() override;
+  void OnTimer(uint32_t id) override;
+  bool OnCommand(int id) override;
+
+  Settings& ProgramSettings() override { return assistant_ ? assistant_->settings : unstarted_; }
+  const Settings& ProgramSettings() const { return assistant_ ? assistant_->settings : unstarted_; }
+  const std::string& ExecutablePath() const override { return modulePath_; }
+  bool AutoPlayOn() const override { return assistant_ && assistant_->state.AutoPlayOn; }
+  WindowHandle GameWindow() const override { return assistant_ ? assistant_->screen.GameWindow() : kNoWindow; }
+
+  const PreviewSource& Preview() const override { return *this; }
+  Shell& ShellPort() override { return platform_.shell; }
+  const Input& InputPort() const override { return platform_.input; }
+
+ private:
+  const Bitmap* RegionSnapshot(size_t position) const override;
+  Point AimBoardPoint() const override { return assistant_ ? assistant_->aim.aimBoardPoint : Point{0, 0}; }
+  bool AlwaysHint() const override { return ProgramSettings().AlwaysHint; }
+
+  Platform platform_;
+  std::string modulePath_;
+  std::unique_ptr<Assistant> assistant_;  // from Start on
+  Settings unstarted_;                    // the defaults, until Start
+};
+
+}  // namespace zephyrin

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Zephyrin plays the reference game as a user sees it: with no game it says so, and while the bug
+# report is open it does not look for one; once the game is up it monitors it and its preview shows the start button; AutoPlay clicks PLAY, holds shots on the
+# board and plays whole games; the status fields then show exactly what the game's log counts; and
+# AutoPlay pressed again stops all input.
+source "$(dirname "$0")/lib.sh"
+build=$1 prefix=$2 out=$3
+source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/game_lib.sh"
+trap e2e_cleanup EXIT
+app_test_setup
+rm -f "$out/game.log"
+
+log=$out/game.log
+status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
+expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
+capture_app() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
+inputs() { game_count "$log" mouse "\"kind\":\"down\""; }
+
+app_install "$out/app"
+xdotool mousemove 1270 1010
+app_start "$out/app"
+d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
+expect_status games "Games: 0"
+expect_status best "Best: 0"
+expect_status tokens "Tokens: 0"
+expect_status message "Game Not Found"
+capture_app no-game
+
+# While the bug-report window is open the game is not looked for: the message stays as it was.
+d find-title "$APP_CAPTION" \; command @ 32777 \; wait-class libBRDlg 20 \; place @ 0 740 >/dev/null ||
+  e2e_fail "$out" "no bug report"
+game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 7 --start start \
+  --pace FAST || e2e_fail "$out" "the game's window did not show"
+sleep 5
+expect_status message "Game Not Found" 0
+game_has "$log" screen && e2e_log "the game is up: $(game_events "$log" screen | head -1 | cut -c1-80)"
+d find-class libBRDlg \; click @ 2 \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the bug report did not close"
+expect_status message "Monitoring game..." 60
+d find-title "$APP_CAPTION" \; wait-stable @ 30 >/dev/null
+capture_app monitoring
+# The board preview (212 x 177 at 8, 11 of the client area) shows the picture the game was found by.
+read -r wx wy _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
+read -r cx cy _ <<<"$(d find-title "$APP_CAPTION" \; client-rect @ | tail -1)"
+area="212x177+$((cx - wx + 8))+$((cy - wy + 11))"
+convert "$out/no-game.bmp" -crop "$area" +repage "$out/preview-no-game.png"
+convert "$out/monitoring.bmp" -crop "$area" +repage "$out/preview-monitoring.png"
+changed=$(compare -metric AE "$out/preview-no-game.png" "$out/preview-monitoring.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 500 ] 2>/dev/null || e2e_fail "$out" "the preview did not change for the game ($changed pixels)"
+e2e_expect "input before AutoPlay" "$(inputs)" 0 "$out"
+
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
+e2e_wait_for 120 game_has "$log" shot || e2e_fail "$out" "no shot was held on the board"
+e2e_log "first shot: $(game_events "$log" shot | head -1)"
+# A whole game, read by the assistant: it presses "Play Again" once it has read the final score.
+e2e_wait_for 400 game_has "$log" click '"element":"play-again"' || e2e_fail "$out" "no game was completed"
+capture_app playing
+
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+sleep 3  # a hold under way when AutoPlay went off ends first
+before=$(inputs)
+sleep 10
+e2e_expect "presses after AutoPlay went off" "$(inputs)" "$before" "$out"
+
+read -r games best tokens <<<"$(game_tally "$log")"
+e2e_log "$(game_summary "$log")"
+expect_status games "Games: $games" 10
+expect_status best "Best: $best" 10
+expect_status tokens "Tokens: $tokens" 10
+capture_app stopped
+e2e_log "play test passed; pictures and the game's log in $out"
