@@ -67,6 +67,12 @@ bool WaitGone(Session& session, const Command& command) {
   return true;
 }
 
+std::string FormatRect(const RECT& rect) {
+  char text[80];
+  std::snprintf(text, sizeof(text), "%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
+  return text;
+}
+
 BOOL CALLBACK ListWindow(HWND window, LPARAM context) {
   const Session& session = *reinterpret_cast<const Session*>(context);
   session.Print(FormatHandle(window) + " " + (IsWindowVisible(window) ? "visible" : "hidden") + " \"" +
@@ -79,11 +85,22 @@ bool List(Session& session, const Command&) {
   return true;
 }
 
-std::string FormatRect(const RECT& rect) {
-  char text[80];
-  std::snprintf(text, sizeof(text), "%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
-  return text;
+BOOL CALLBACK ListChild(HWND window, LPARAM context) {
+  const Session& session = *reinterpret_cast<const Session*>(context);
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  session.Print(FormatHandle(window) + " " + (IsWindowVisible(window) ? "visible" : "hidden") + " \"" +
+                WindowClassName(window) + "\" id=" + std::to_string(GetDlgCtrlID(window)) + " " + FormatRect(rect));
+  return TRUE;
 }
+
+bool Children(Session& session, const Command& command) {
+  HWND window = nullptr;
+  if (!session.ParseWindow(command[1], window)) return false;
+  EnumChildWindows(window, ListChild, reinterpret_cast<LPARAM>(&session));
+  return true;
+}
+
 
 bool OuterRect(Session& session, const Command& command) {
   HWND window = nullptr;
@@ -194,6 +211,8 @@ void AddWindowCommands(std::vector<CommandSpec>& commands) {
           {"wait-class", "CLASS [SECONDS]", "find-class, retried every 100 ms until the bound", 1, 2,
            WaitClass},
           {"wait-gone", "WINDOW [SECONDS]", "waits until the window no longer exists", 1, 2, WaitGone},
+          {"children", "WINDOW", "every child window: handle, visible|hidden, \"class\", id=N, screen rectangle", 1,
+           1, Children},
           {"rect", "WINDOW", "outer rectangle (GetWindowRect)", 1, 1, OuterRect},
           {"client-rect", "WINDOW", "client area in screen coordinates", 1, 1, ClientRect},
           {"state", "WINDOW", "visible= minimized= foreground= enabled= topmost=, each 0 or 1", 1, 1, State},
