@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Zephyrin plays the reference game as a user sees it: with no game it says so, and while the bug
 # report is open it does not look for one; once the game is up it monitors it and its preview shows the start button; AutoPlay clicks PLAY, holds shots on the
-# board and plays whole games; the status fields then show exactly what the game's log counts; and
+# board and plays whole games, with Show Hint disabled even across Collapse and Expand; the status fields then show exactly what the game's log counts; and
 # AutoPlay pressed again stops all input.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
@@ -57,7 +57,18 @@ e2e_log "first shot: $(game_events "$log" shot | head -1)"
 e2e_wait_for 400 game_has "$log" click '"element":"play-again"' || e2e_fail "$out" "no game was completed"
 capture_app playing
 
+# Collapse and Expand while auto-play runs: Show Hint stays disabled until auto-play goes off.
+show_hint() { d find-title "$APP_CAPTION" \; item-state @ 1004 | tail -1; }
+collapse() { d find-title "$APP_CAPTION" \; click @ 1006 \; sleep 500 >/dev/null; }
+collapse
+e2e_expect "Show Hint collapsed during auto-play" "$(show_hint)" "enabled=0 visible=1 checked=0" "$out"
+collapse
+e2e_expect "Show Hint expanded during auto-play" "$(show_hint)" "enabled=0 visible=1 checked=0" "$out"
+
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+show_hint_enabled() { [ "$(show_hint)" = "enabled=1 visible=1 checked=0" ]; }
+e2e_wait_for 10 show_hint_enabled ||
+  e2e_fail "$out" "Show Hint not enabled after auto-play went off"
 sleep 3  # a hold under way when AutoPlay went off ends first
 before=$(inputs)
 sleep 10
