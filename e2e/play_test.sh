@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Zephyrin plays the reference game as a user sees it: with no game it says so, and while the bug
-# report is open it does not look for one; once the game is up it monitors it and its preview shows the start button; AutoPlay clicks PLAY, holds shots on the
-# board and plays whole games, with Show Hint disabled even across Collapse and Expand; the status fields then show exactly what the game's log counts; and
-# AutoPlay pressed again stops all input.
+# report is open it does not look for one; once the game is up it monitors it and its preview
+# shows the start button; AutoPlay clicks PLAY, holds shots on the board and plays whole games,
+# with Show Hint disabled even across Collapse and Expand; the status fields then show exactly
+# what the game's log counts; and AutoPlay pressed again stops all input.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
