@@ -1,7 +1,7 @@
 #pragma once
 // The program behind the main window. The window does the chrome's part of start-up, timers and
-// commands and asks these hooks for the rest; the controller implements them. The assistant
-// implements them (AssistantHooks).
+// commands and asks these hooks for the rest; the assistant's controller answers them
+// (AssistantHooks).
 #include <cstdint>
 
 #include "app/win32/window_command_hooks.h"
