@@ -38,10 +38,15 @@ game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 
   --pace FAST || e2e_fail "$out" "the game's window did not show"
 expect_status message "Monitoring game..." 60
 
-# AutoPlay, switched on with the cursor at 1150 800: it saves the point 25 pixels above.
-xdotool mousemove 1150 800
-e2e_wait_for 10 cursor_near 1150 800 || e2e_fail "$out" "xdotool cannot move the cursor"
-d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+# AutoPlay, switched on by the user's click on it: the point 25 pixels above is saved. (Wine learns
+# where the X pointer is only over its own windows: the click is where both agree.)
+read -r cx cy _ <<<"$(d find-title "$APP_CAPTION" \; client-rect @ | tail -1)"
+read -r bl bt br bb <<<"$(d find-title "$APP_CAPTION" \; item-rect @ 1003 | tail -1)"
+ax=$((cx + (bl + br) / 2)) ay=$((cy + (bt + bb) / 2))
+xdotool mousemove "$ax" "$ay"
+e2e_wait_for 10 cursor_near "$ax" "$ay" || e2e_fail "$out" "xdotool cannot move the cursor"
+xdotool click 1
+saved_x=$ax saved_y=$((ay - 25))
 e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
 
 # 1. A move of 40 pixels during an aim hold. A hold can end on its own before the move lands: then
@@ -51,7 +56,11 @@ deadline=$((SECONDS + 180))
 while [ "$broken" = 0 ] && [ "$SECONDS" -lt "$deadline" ]; do
   e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
   xdotool mousemove_relative 40 0
-  if e2e_wait_for 3 cursor_near 1150 775; then broken=1; else e2e_log "not back at 1150 775 but at $(cursor); again"; fi
+  if e2e_wait_for 3 cursor_near "$saved_x" "$saved_y"; then
+    broken=1
+  else
+    e2e_log "not back at $saved_x $saved_y but at $(cursor); again"
+  fi
 done
 [ "$broken" = 1 ] || e2e_fail "$out" "no hold was broken by the user's move"
 held=$(downs)
@@ -76,15 +85,12 @@ game_events "$log" mouse '"kind":"down"' | sed -n "$during"p | grep -q '"x":60,'
 
 # 3. The button held down on the AutoPlay button: auto-play goes on, without pressing anything,
 # until the release clicks the button.
-xdotool mousemove 1150 800
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 started=$(downs)
 e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not start again"
 e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
-read -r cx cy _ <<<"$(d find-title "$APP_CAPTION" \; client-rect @ | tail -1)"
-read -r bl bt br bb <<<"$(d find-title "$APP_CAPTION" \; item-rect @ 1003 | tail -1)"
 before=$(downs)
-xdotool mousemove $((cx + (bl + br) / 2)) $((cy + (bt + bb) / 2)) mousedown 1
+xdotool mousemove "$ax" "$ay" mousedown 1
 # Twice the three seconds of the hold test, held still. (The message may read "Searching for game
 # area" meanwhile: while the button is down the game is not looked at, and the last look stands.)
 sleep 6

@@ -47,12 +47,12 @@ game resize @ 901 700 >/dev/null || e2e_fail "$out" "cannot resize the game"
 expect_next_shot "made one pixel wider"
 
 # Covered: another window takes the foreground; the game comes back in front after the grace
-# period of three seconds (or at once if the grace period was used up before).
+# period of three seconds, or at once when the grace period was used before and not since (as it
+# is whenever the game was not located for a moment: the move far and the resize above).
 e2e_wine_start "$out/cover.out" "$build/zdriver.exe" hold-window CoverWindow "Report - Editor" 60 200 900 700 >/dev/null
 d wait-title "Report - Editor" 60 >/dev/null || e2e_fail "$out" "the covering window did not show"
 covered=$(date +%s%3N)
 d find-title "Report - Editor" \; foreground @ >/dev/null || e2e_fail "$out" "the covering window did not come to the front"
-game_in_front && e2e_fail "$out" "the game is still in front of the covering window"
 e2e_wait_for 60 game_in_front || e2e_fail "$out" "the covered game was not brought to the front"
 e2e_log "covered: back in front at most $(($(date +%s%3N) - covered)) ms after it was covered"
 expect_next_shot "covered"
