@@ -78,7 +78,8 @@ for placement in "${placements[@]}"; do
     e2e_expect "$name: keys received" "$(keys "$log" | tr '\n' ',')" "17 true,48 true,48 false,17 false," "$out"
     at=$(game_events "$log" key '"vk":48,"down":true' | sed -E 's/^\{"t":([0-9]+).*/\1/')
     e2e_log "$name: Ctrl+0 at ${at} ms of the game's clock"
-    [ "$at" -ge 3000 ] || e2e_fail "$out" "$name: the zoom chord came ${at} ms after the game started"
+    # Not before three seconds, and soon after them: the game is in front from its start.
+    [ "$at" -ge 3000 ] && [ "$at" -le 20000 ] || e2e_fail "$out" "$name: the zoom chord came ${at} ms after the game started"
   else
     e2e_expect "$name: keys received" "$(keys "$log" | tr '\n' ',')" "" "$out"
   fi
