@@ -91,12 +91,22 @@ e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not
 e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
 before=$(downs)
 xdotool mousemove "$ax" "$ay" mousedown 1
-# Twice the three seconds of the hold test, held still. (The message may read "Searching for game
-# area" meanwhile: while the button is down the game is not looked at, and the last look stands.)
-sleep 6
+# Twice the three seconds of the hold test, held still: the button keeps its STOP face all along.
+# (The message may read "Searching for game area" meanwhile: while the button is down the game is
+# not looked at, and the last look stands.)
+read -r wx wy _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
+button_face() {
+  d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null &&
+    convert "$out/$1.bmp" -crop "$((br - bl))x$((bb - bt))+$((cx - wx + bl))+$((cy - wy + bt))" +repage "$out/$1.png"
+}
+sleep 1
+button_face held-1s || e2e_fail "$out" "cannot capture Zephyrin"
+sleep 5
+button_face held-6s || e2e_fail "$out" "cannot capture Zephyrin"
+changed=$(compare -metric AE "$out/held-1s.png" "$out/held-6s.png" null: 2>&1 || true)
+e2e_expect "AutoPlay button pixels changed while held" "${changed%% *}" 0 "$out"
 e2e_expect "presses while the user held the button on AutoPlay" "$(downs)" "$before" "$out"
-# The release is the button's click: it stops auto-play, which it would have restarted had the hold
-# stopped it.
+# The release is the button's own click, which stops auto-play.
 xdotool mouseup 1
 expect_status message "Monitoring game..." 30
 after=$(downs)
