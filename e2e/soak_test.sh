@@ -34,7 +34,8 @@ pressed=0
 start=$SECONDS
 for minute in $(seq 1 "$minutes"); do
   # The sampling period: nothing to poll for, the figures are wanted once a minute.
-  sleep $((start + minute * 60 - SECONDS))
+  wait_seconds=$((start + minute * 60 - SECONDS))
+  [ "$wait_seconds" -le 0 ] || sleep "$wait_seconds"
   read -r _ gdi user bytes <<<"$(d find-title "$APP_CAPTION" \; process @ | tail -1 | tr '=' ' ' |
     awk '{ print $2, $4, $6, $8 }')"
   read -r games _ <<<"$(game_tally "$log")"
