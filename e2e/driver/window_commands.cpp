@@ -194,6 +194,63 @@ bool Place(Session& session, const Command& command) {
   return true;
 }
 
+bool Resize(Session& session, const Command& command) {
+  HWND window = nullptr;
+  int64_t width = 0, height = 0;
+  if (!session.ParseWindow(command[1], window) || !session.ParseInt(command[2], width) ||
+      !session.ParseInt(command[3], height)) {
+    return false;
+  }
+  if (!SetWindowPos(window, nullptr, 0, 0, static_cast<int>(width), static_cast<int>(height),
+                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE)) {
+    return session.Fail("SetWindowPos failed");
+  }
+  return true;
+}
+
+LRESULT CALLBACK HeldWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    PostQuitMessage(0);
+    return 0;
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A plain top-level window that stays until it is closed or the driver is ended: a stand-in for
+// whatever else the user has open. It is shown without taking the foreground.
+bool HoldWindow(Session& session, const Command& command) {
+  int64_t x = 0, y = 0, width = 0, height = 0;
+  if (!session.ParseInt(command[3], x) || !session.ParseInt(command[4], y) || !session.ParseInt(command[5], width) ||
+      !session.ParseInt(command[6], height)) {
+    return false;
+  }
+  const bool topmost = command.size() > 7 && command[7] == "topmost";
+  if (command.size() > 7 && !topmost) return session.Fail("the last argument can only be \"topmost\"");
+  const std::wstring className = WideFromUtf8(command[1]);
+  const std::wstring title = WideFromUtf8(command[2]);
+  WNDCLASSW windowClass{};
+  windowClass.lpfnWndProc = HeldWindowProc;
+  windowClass.hInstance = GetModuleHandleW(nullptr);
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+  windowClass.lpszClassName = className.c_str();
+  if (!RegisterClassW(&windowClass)) return session.Fail("RegisterClass failed");
+  HWND window = CreateWindowExW(topmost ? WS_EX_TOPMOST : 0, className.c_str(), title.c_str(), WS_OVERLAPPEDWINDOW,
+                                static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
+                                static_cast<int>(height), nullptr, nullptr, windowClass.hInstance, nullptr);
+  if (!window) return session.Fail("CreateWindowEx failed");
+  ShowWindow(window, SW_SHOWNOACTIVATE);
+  UpdateWindow(window);
+  session.current = window;
+  session.Print(FormatHandle(window));
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return true;
+}
+
 }  // namespace
 
 void AddWindowCommands(std::vector<CommandSpec>& commands) {
@@ -220,9 +277,14 @@ void AddWindowCommands(std::vector<CommandSpec>& commands) {
           {"class", "WINDOW", "the window's class name", 1, 1, ClassName},
           {"place", "WINDOW X Y", "moves the window's top-left corner to X Y (its size and order kept)", 3, 3,
            Place},
+          {"resize", "WINDOW WIDTH HEIGHT", "changes the window's outer size (its corner and order kept)", 3, 3,
+           Resize},
           {"foreground", "WINDOW", "makes it the foreground window", 1, 1, Foreground},
           {"syscommand", "WINDOW minimize|maximize|restore|close|move|keymenu|NUMBER", "posts WM_SYSCOMMAND",
            2, 2, SysCommand},
+          {"hold-window", "CLASS TITLE X Y WIDTH HEIGHT [topmost]",
+           "shows a plain top-level window (without activating it) and keeps it until it is closed", 6, 7,
+           HoldWindow},
       });
 }
 

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The user's own hand on the mouse while Zephyrin plays, through real X input from outside Wine:
+# moving the mouse during an aim hold breaks the hold, the cursor goes back to where AutoPlay was
+# switched on and the assistant waits three seconds; holding the button down three seconds on the
+# game stops auto-play, and no press of the assistant comes while it is held; holding it on the
+# AutoPlay button does not stop auto-play (its release is the button's own click, which does), nor
+# does the assistant press anything meanwhile.
+source "$(dirname "$0")/lib.sh"
+build=$1 prefix=$2 out=$3
+source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/game_lib.sh"
+trap 'xdotool mouseup 1 >/dev/null 2>&1 || true; e2e_cleanup' EXIT
+app_test_setup
+log=$out/game.log
+
+status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
+expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
+downs() { game_count "$log" mouse '"kind":"down"'; }
+more_downs_than() { [ "$(downs)" -gt "$1" ]; }
+# The game's button is down: its last press or release received was a press.
+game_held() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail -1 | grep -q '"kind":"down"'; }
+game_free() { ! game_held; }
+cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+# The cursor within 2 pixels of X Y (absolute moves are rounded through 0..65535).
+cursor_near() {
+  local x y
+  read -r x y <<<"$(cursor)"
+  [ $((x - $1)) -ge -2 ] && [ $((x - $1)) -le 2 ] && [ $((y - $2)) -ge -2 ] && [ $((y - $2)) -le 2 ]
+}
+# The game clock's time ("t") of line $2 of the log's mouse events of kind $1.
+mouse_time() { game_events "$log" mouse "\"kind\":\"$1\"" | sed -n "$2p" | sed -E 's/^\{"t":([0-9]+).*/\1/'; }
+
+app_install "$out/app"
+xdotool mousemove 1150 800
+app_start "$out/app"
+d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
+game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 5 --start start \
+  --pace FAST || e2e_fail "$out" "the game's window did not show"
+expect_status message "Monitoring game..." 60
+
+# AutoPlay, switched on by the user's click on it: the point 25 pixels above is saved. (Wine learns
+# where the X pointer is only over its own windows: the click is where both agree.)
+read -r cx cy _ <<<"$(d find-title "$APP_CAPTION" \; client-rect @ | tail -1)"
+read -r bl bt br bb <<<"$(d find-title "$APP_CAPTION" \; item-rect @ 1003 | tail -1)"
+ax=$((cx + (bl + br) / 2)) ay=$((cy + (bt + bb) / 2))
+xdotool mousemove "$ax" "$ay"
+e2e_wait_for 10 cursor_near "$ax" "$ay" || e2e_fail "$out" "xdotool cannot move the cursor"
+xdotool click 1
+saved_x=$ax saved_y=$((ay - 25))
+e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
+
+# 1. A move of 40 pixels during an aim hold. A hold can end on its own before the move lands: then
+# the cursor goes back to the board and the next hold is tried.
+broken=0
+deadline=$((SECONDS + 180))
+while [ "$broken" = 0 ] && [ "$SECONDS" -lt "$deadline" ]; do
+  e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
+  xdotool mousemove_relative 40 0
+  if e2e_wait_for 3 cursor_near "$saved_x" "$saved_y"; then
+    broken=1
+  else
+    e2e_log "not back at $saved_x $saved_y but at $(cursor); again"
+  fi
+done
+[ "$broken" = 1 ] || e2e_fail "$out" "no hold was broken by the user's move"
+held=$(downs)
+released=$(mouse_time up "$held")
+e2e_log "hold broken: $(game_events "$log" mouse '"kind":"up"' | sed -n "${held}p")"
+e2e_wait_for 60 more_downs_than "$held" || e2e_fail "$out" "the assistant did not go on after the broken hold"
+pause=$(($(mouse_time down "$((held + 1))") - released))
+e2e_log "next press ${pause} ms after the broken hold's release"
+[ "$pause" -ge 2800 ] || e2e_fail "$out" "the assistant pressed again ${pause} ms after the broken hold"
+
+# 2. The button held down on the game (left of its frame, where the game has nothing) for three
+# seconds: auto-play stops, and nothing is pressed by the assistant meanwhile.
+e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
+before=$(downs)
+xdotool mousemove 60 400 mousedown 1
+expect_status message "Monitoring game..." 30
+during=$(downs)
+xdotool mouseup 1
+e2e_expect "presses while the user held the button on the game" "$((during - before))" 1 "$out"
+game_events "$log" mouse '"kind":"down"' | sed -n "$during"p | grep -q '"x":60,' ||
+  e2e_fail "$out" "the press while the user held the button was not the user's: $(game_events "$log" mouse | tail -3)"
+
+# 3. The button held down on the AutoPlay button: auto-play goes on, without pressing anything,
+# until the release clicks the button.
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+started=$(downs)
+e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not start again"
+e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
+before=$(downs)
+xdotool mousemove "$ax" "$ay" mousedown 1
+# Twice the three seconds of the hold test, held still: the button keeps its STOP face all along.
+# (The message may read "Searching for game area" meanwhile: while the button is down the game is
+# not looked at, and the last look stands.)
+read -r wx wy _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
+button_face() {
+  d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null &&
+    convert "$out/$1.bmp" -crop "$((br - bl))x$((bb - bt))+$((cx - wx + bl))+$((cy - wy + bt))" +repage "$out/$1.png"
+}
+sleep 1
+button_face held-1s || e2e_fail "$out" "cannot capture Zephyrin"
+sleep 5
+button_face held-6s || e2e_fail "$out" "cannot capture Zephyrin"
+changed=$(compare -metric AE "$out/held-1s.png" "$out/held-6s.png" null: 2>&1 || true)
+e2e_expect "AutoPlay button pixels changed while held" "${changed%% *}" 0 "$out"
+e2e_expect "presses while the user held the button on AutoPlay" "$(downs)" "$before" "$out"
+# The release is the button's own click, which stops auto-play.
+xdotool mouseup 1
+expect_status message "Monitoring game..." 30
+after=$(downs)
+sleep 5
+expect_status message "Monitoring game..." 0
+e2e_expect "presses after the AutoPlay button was released" "$(downs)" "$after" "$out"
+e2e_log "$(game_summary "$log")"
+e2e_log "hand test passed; the game's log in $out"
