@@ -7,10 +7,10 @@ namespace {
 
 // The region is hashed once and compared with each of the position's values.
 bool HashMatches(const ScreenCapture& capture, WindowHandle window, const Rect& region,
-                 const ProbeSpec& spec) {
+                 const ProbeSpec& probe) {
   const uint32_t hash = capture.RegionHash(window, region);
-  for (size_t i = 0; i < spec.hashCount; ++i) {
-    if (hash == spec.hashes[i]) return true;
+  for (size_t i = 0; i < probe.hashCount; ++i) {
+    if (hash == probe.hashes[i]) return true;
   }
   return false;
 }
