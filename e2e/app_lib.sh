@@ -61,3 +61,24 @@ browser_next() {
   e2e_wait_for 30 browser_opened_more_than "$count" || return 1
   sed -n "$((count + 1))p" "$OPENED"
 }
+
+# The status bar: status FIELD TEXT [SECONDS] holds when the field shows the text within the bound.
+status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
+expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
+
+# On a failure: what the message field shows, the windows in front, and the end of the game's log.
+e2e_diagnose() {
+  local text shown=unreadable
+  for text in "Playing..." "Monitoring game..." "Thinking..." "Searching for game area" \
+    "searching for game area" "Game Not Found"; do
+    if status message "$text" 0 2>/dev/null; then shown=$text; fi
+  done
+  e2e_log "the message field reads: $shown"
+  e2e_log "Zephyrin: $(d find-title "$APP_CAPTION" \; state @ 2>/dev/null | tail -1)"
+  e2e_log "windows, top first:"
+  d list 2>/dev/null | head -6 >&2 || true
+  if [ -f "${log:-}" ]; then
+    e2e_log "the game's log ends:"
+    tail -15 "$log" >&2
+  fi
+}

@@ -13,8 +13,7 @@ trap 'xdotool mouseup 1 >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 app_test_setup
 log=$out/game.log
 
-status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
-expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
+not() { ! "$@"; }
 downs() { game_count "$log" mouse '"kind":"down"'; }
 more_downs_than() { [ "$(downs)" -gt "$1" ]; }
 # The game's button is down: its last press or release received was a press.
@@ -85,8 +84,19 @@ game_events "$log" mouse '"kind":"down"' | sed -n "$during"p | grep -q '"x":60,'
 
 # 3. The button held down on the AutoPlay button: auto-play goes on, without pressing anything,
 # until the release clicks the button.
-d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+# First auto-play again. The game's screen may have changed while the user held the button (a round
+# ended, say): the assistant then looks for the game afresh for a moment, and a click on AutoPlay
+# meanwhile does nothing, as whenever the game is not located. The user clicks again. A click that
+# takes moves the cursor 25 pixels up from where the user left it.
 started=$(downs)
+clicks=0
+while cursor_near 60 400; do
+  [ "$clicks" -lt 5 ] || e2e_fail "$out" "$clicks clicks on AutoPlay did not start auto-play"
+  [ "$clicks" = 0 ] || e2e_log "AutoPlay click $clicks did not take (the game was not located then); again"
+  d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+  clicks=$((clicks + 1))
+  e2e_wait_for 5 not cursor_near 60 400 || true
+done
 e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not start again"
 e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
 before=$(downs)

@@ -95,10 +95,12 @@ e2e_driver() {
 }
 
 # Ends a test as failed, leaving a screenshot in the output folder.
+# A test may define e2e_diagnose to log what explains a failure (the program's state, the game's log).
 e2e_fail() {
   local out=$1
   shift
   e2e_screenshot "$out/failure.png"
+  if declare -F e2e_diagnose >/dev/null; then e2e_diagnose || true; fi
   e2e_log "FAILED: $*; screenshot in $out/failure.png"
   exit 1
 }

@@ -16,8 +16,6 @@ rm -f "$out"/*.bmp "$out"/*.png "$out"/*.txt "$out"/game-*.log
 e2e_start_display 1600 1200
 e2e_wine_prefix "$prefix"
 
-status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
-expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
 # "searching for game area" while the new window's zoom reset is still due, capitalised after.
 searching() { status message "Searching for game area" 0 || status message "searching for game area" 0; }
 hold_window() { e2e_wine_start "$out/decoy.out" "$build/zdriver.exe" hold-window "$@" >/dev/null; }

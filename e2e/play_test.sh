@@ -13,8 +13,6 @@ app_test_setup
 rm -f "$out/game.log"
 
 log=$out/game.log
-status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
-expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
 capture_app() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
 inputs() { game_count "$log" mouse "\"kind\":\"down\""; }
 

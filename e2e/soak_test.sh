@@ -15,8 +15,6 @@ log=$out/game.log
 samples=$out/samples.txt
 frame_x=180 frame_y=120
 
-status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
-expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
 presses() { game_count "$log" mouse '"kind":"down"'; }
 
 app_install "$out/app"

@@ -12,8 +12,6 @@ trap e2e_cleanup EXIT
 app_test_setup
 rm -f "$out"/game*.log
 
-status() { d find-title "$APP_CAPTION" \; status-is @ "$1" "$2" "${3:-30}" >/dev/null; }
-expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$2\""; }
 shots() { game_count "$log" shot; }
 more_shots_than() { [ "$(shots)" -gt "$1" ]; }
 downs() { game_count "$log" mouse '"kind":"down"'; }
@@ -49,10 +47,10 @@ expect_next_shot "made one pixel wider"
 # Covered: another window takes the foreground; the game comes back in front after the grace
 # period of three seconds, or at once when the grace period was used before and not since (as it
 # is whenever the game was not located for a moment: the move far and the resize above).
-e2e_wine_start "$out/cover.out" "$build/zdriver.exe" hold-window CoverWindow "Report - Editor" 60 200 900 700 >/dev/null
+e2e_wine_start "$out/cover.out" "$build/zdriver.exe" hold-window CoverWindow "Report - Editor" 60 200 900 700 front \
+  >/dev/null
 d wait-title "Report - Editor" 60 >/dev/null || e2e_fail "$out" "the covering window did not show"
 covered=$(date +%s%3N)
-d find-title "Report - Editor" \; foreground @ >/dev/null || e2e_fail "$out" "the covering window did not come to the front"
 e2e_wait_for 60 game_in_front || e2e_fail "$out" "the covered game was not brought to the front"
 e2e_log "covered: back in front at most $(($(date +%s%3N) - covered)) ms after it was covered"
 expect_next_shot "covered"

@@ -217,7 +217,9 @@ LRESULT CALLBACK HeldWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 }
 
 // A plain top-level window that stays until it is closed or the driver is ended: a stand-in for
-// whatever else the user has open. It is shown without taking the foreground.
+// whatever else the user has open. It is shown without taking the foreground, unless asked to come
+// to the front: then its own thread activates it, at once and in one step, as a program the user
+// switches to does (a cross-process SetForegroundWindow activates it later, in its own time).
 bool HoldWindow(Session& session, const Command& command) {
   int64_t x = 0, y = 0, width = 0, height = 0;
   if (!session.ParseInt(command[3], x) || !session.ParseInt(command[4], y) || !session.ParseInt(command[5], width) ||
@@ -225,7 +227,10 @@ bool HoldWindow(Session& session, const Command& command) {
     return false;
   }
   const bool topmost = command.size() > 7 && command[7] == "topmost";
-  if (command.size() > 7 && !topmost) return session.Fail("the last argument can only be \"topmost\"");
+  const bool front = command.size() > 7 && command[7] == "front";
+  if (command.size() > 7 && !topmost && !front) {
+    return session.Fail("the last argument can only be \"topmost\" or \"front\"");
+  }
   const std::wstring className = WideFromUtf8(command[1]);
   const std::wstring title = WideFromUtf8(command[2]);
   WNDCLASSW windowClass{};
@@ -239,7 +244,8 @@ bool HoldWindow(Session& session, const Command& command) {
                                 static_cast<int>(x), static_cast<int>(y), static_cast<int>(width),
                                 static_cast<int>(height), nullptr, nullptr, windowClass.hInstance, nullptr);
   if (!window) return session.Fail("CreateWindowEx failed");
-  ShowWindow(window, SW_SHOWNOACTIVATE);
+  ShowWindow(window, front ? SW_SHOW : SW_SHOWNOACTIVATE);
+  if (front && !SetForegroundWindow(window)) return session.Fail("SetForegroundWindow refused");
   UpdateWindow(window);
   session.current = window;
   session.Print(FormatHandle(window));
@@ -282,8 +288,8 @@ void AddWindowCommands(std::vector<CommandSpec>& commands) {
           {"foreground", "WINDOW", "makes it the foreground window", 1, 1, Foreground},
           {"syscommand", "WINDOW minimize|maximize|restore|close|move|keymenu|NUMBER", "posts WM_SYSCOMMAND",
            2, 2, SysCommand},
-          {"hold-window", "CLASS TITLE X Y WIDTH HEIGHT [topmost]",
-           "shows a plain top-level window (without activating it) and keeps it until it is closed", 6, 7,
+          {"hold-window", "CLASS TITLE X Y WIDTH HEIGHT [topmost|front]",
+           "shows a plain top-level window (without activating it unless front) and keeps it until it is closed", 6, 7,
            HoldWindow},
       });
 }
