@@ -10,6 +10,7 @@ namespace {
 
 constexpr UINT_PTR kAnimationTimer = 1;
 constexpr UINT kAnimationMs = 15;
+constexpr uint64_t kRepaintMs = 1000;  // the longest an unchanged picture goes without a repaint
 
 Point PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
@@ -22,6 +23,7 @@ bool GameFrameWindow::Create(HINSTANCE instance) {
   const std::wstring className = WideFromUtf8(options_.className);
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_HREDRAW | CS_VREDRAW;  // a new size repaints the whole window
   windowClass.lpfnWndProc = Procedure;
   windowClass.hInstance = instance;
   windowClass.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
@@ -56,14 +58,16 @@ uint64_t GameFrameWindow::Now() {
 }
 
 void GameFrameWindow::RefreshIfChanged() {
-  game_.AdvanceTo(Now());
-  if (game_.PictureKey() != paintedKey_) InvalidateRect(window_, nullptr, FALSE);
+  const uint64_t now = Now();
+  game_.AdvanceTo(now);
+  if (game_.PictureKey() != paintedKey_ || now - paintedAt_ >= kRepaintMs) InvalidateRect(window_, nullptr, FALSE);
 }
 
 void GameFrameWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
-  game_.AdvanceTo(Now());
+  paintedAt_ = Now();
+  game_.AdvanceTo(paintedAt_);
   const Bitmap& picture = game_.Picture();
   paintedKey_ = game_.PictureKey();
   const BITMAPINFO info = Dib24Info(picture.Width(), picture.Height());

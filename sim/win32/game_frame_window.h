@@ -2,7 +2,9 @@
 // The game's window on a real desktop: a frameless window of the given class and title whose
 // whole area is the browser-like picture. It paints the game with SetDIBitsToDevice, hands mouse
 // and key messages to the game with the tick count, and repaints on a timer while the picture
-// changes. The tab strip drags the window; its buttons minimise and close it.
+// changes, after every change of its size, and once a second in any case, as a browser keeps its
+// page drawn: a paint the system drops (Wine may, around a resize by another program) is made good.
+// The tab strip drags the window; its buttons minimise and close it.
 #include <windows.h>
 
 #include <cstdint>
@@ -37,6 +39,7 @@ class GameFrameWindow {
   DWORD lastTick_ = 0;
   uint64_t elapsed_ = 0;
   uint64_t paintedKey_ = 0;
+  uint64_t paintedAt_ = 0;
   ChromePart pressedPart_ = ChromePart::kPage;
 };
 
