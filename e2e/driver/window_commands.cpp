@@ -73,10 +73,15 @@ std::string FormatRect(const RECT& rect) {
   return text;
 }
 
+// The start of a line of a window list: handle, visible|hidden, "class".
+std::string ListedWindow(HWND window) {
+  return FormatHandle(window) + " " + (IsWindowVisible(window) ? "visible" : "hidden") + " \"" +
+         WindowClassName(window) + "\"";
+}
+
 BOOL CALLBACK ListWindow(HWND window, LPARAM context) {
   const Session& session = *reinterpret_cast<const Session*>(context);
-  session.Print(FormatHandle(window) + " " + (IsWindowVisible(window) ? "visible" : "hidden") + " \"" +
-                WindowClassName(window) + "\" \"" + WindowTitle(window) + "\"");
+  session.Print(ListedWindow(window) + " \"" + WindowTitle(window) + "\"");
   return TRUE;
 }
 
@@ -89,8 +94,7 @@ BOOL CALLBACK ListChild(HWND window, LPARAM context) {
   const Session& session = *reinterpret_cast<const Session*>(context);
   RECT rect{};
   GetWindowRect(window, &rect);
-  session.Print(FormatHandle(window) + " " + (IsWindowVisible(window) ? "visible" : "hidden") + " \"" +
-                WindowClassName(window) + "\" id=" + std::to_string(GetDlgCtrlID(window)) + " " + FormatRect(rect));
+  session.Print(ListedWindow(window) + " id=" + std::to_string(GetDlgCtrlID(window)) + " " + FormatRect(rect));
   return TRUE;
 }
 
@@ -100,7 +104,6 @@ bool Children(Session& session, const Command& command) {
   EnumChildWindows(window, ListChild, reinterpret_cast<LPARAM>(&session));
   return true;
 }
-
 
 bool OuterRect(Session& session, const Command& command) {
   HWND window = nullptr;
