@@ -7,6 +7,7 @@
 #include "app/elapsed_time.h"
 #include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
+#include "recognition/play_timings.h"
 
 namespace zephyrin {
 
@@ -136,7 +137,7 @@ uint32_t Controller::PlayTimeLength(int32_t playTime) {
 }
 
 uint32_t Controller::StepInterval() const {
-  return static_cast<uint32_t>(ValidPlaySpeed(c_.settings.PlaySpeed)) * kStepUnit;
+  return zephyrin::StepInterval(c_.settings.PlaySpeed);
 }
 
 void Controller::SetMessage(std::string_view text) { c_.view.window.SetStatusText(StatusMessage, text, true); }

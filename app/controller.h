@@ -41,7 +41,6 @@ class Controller {
   static constexpr uint32_t kSearchPeriod = 500;
   static constexpr uint32_t kClockDelay = 60000;
   static constexpr uint32_t kFirstStepDelay = 500;
-  static constexpr uint32_t kStepUnit = 301;  // ms per PlaySpeed step
   static constexpr uint32_t kClockPeriod = 1000;
   static constexpr uint32_t kForegroundPeriod = 500;
   static constexpr uint32_t kForegroundGrace = 3000;

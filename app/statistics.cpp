@@ -38,7 +38,7 @@ void UpdateStatistics(Statistics& statistics, const ScreenSignature& signature, 
     Write(status, StatusGames, "Games: ", statistics.GamesPlayed);
     Write(status, StatusBest, "Best: ", statistics.BestScore);
     Write(status, StatusTokens, "Tokens: ", statistics.TokensTotal);
-  } else if (IsSeen(signature, kRoundEndPosition)) {
+  } else if (IsSeen(signature, position::kRoundEnd)) {
     if (!statistics.RoundEndArmed) return;
     statistics.RoundEndArmed = false;
     Take(statistics, game.ReadRoundScore());

@@ -9,17 +9,12 @@
 
 namespace zephyrin {
 
-// Signature positions of the two end screens: the game-over screen's "Play Again" button and the
-// round-end screen. A screen showing both is a game-over screen.
-inline constexpr size_t kGameOverPosition = 11;
-inline constexpr size_t kRoundEndPosition = 4;
-inline constexpr size_t kStartButtonPosition = 0;
-
-// The game-over screen shows "Play Again". The search for a displaced "Play Again" button also
+// The game-over screen shows "Play Again" (a screen that also shows the round-end button is a
+// game-over screen). The search for a displaced "Play Again" button also
 // finds the start button, which is drawn the same way, so a screen that shows the start button is
 // the start screen, not the end of a game.
 inline bool IsGameOverScreen(const ScreenSignature& signature) {
-  return IsSeen(signature, kGameOverPosition) && !IsSeen(signature, kStartButtonPosition);
+  return IsSeen(signature, position::kPlayAgain) && !IsSeen(signature, position::kStartButton);
 }
 
 struct Statistics {

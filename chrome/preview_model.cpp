@@ -5,8 +5,8 @@ namespace zephyrin {
 namespace {
 
 // The main game button (and the round-end screen) sit high; the corner buttons along the top.
-constexpr size_t kLastButtonPosition = 11;
-constexpr size_t kCornerPositions[] = {13, 15, 14};  // drawing order
+constexpr size_t kCornerPositions[] = {position::kGatedCornerButton, position::kCornerSequence,
+                                       position::kCornerButton};  // drawing order
 constexpr int32_t kGemLift = 12;                     // the gem's point rests on the picture's top
 
 // The 560 x 281 board image shrinks by 3 onto a 187 x 94 miniature at (5, 37).
@@ -17,11 +17,11 @@ constexpr Point kBoardOrigin{5, 37};
 
 Point SlotPosition(size_t position) {
   switch (position) {
-    case 0:
-    case 11: return {60, 60};
-    case 13: return {70, 13};
-    case 14: return {35, 13};
-    case 15: return {10, 13};
+    case position::kStartButton:
+    case position::kPlayAgain: return {60, 60};
+    case position::kGatedCornerButton: return {70, 13};
+    case position::kCornerButton: return {35, 13};
+    case position::kCornerSequence: return {10, 13};
     default: return {80, 80};
   }
 }
@@ -49,7 +49,7 @@ PreviewFrame PreviewModel::Paint(bool alwaysHint) {
   PreviewFrame frame;
   if (signature_.empty()) return frame;
 
-  for (size_t i = 0; i <= kLastButtonPosition; ++i) {
+  for (size_t i = 0; i <= position::kLastPlainButton; ++i) {
     if (IsSeen(signature_, i)) {
       frame.pictures.push_back({i, SlotPosition(i)});
       break;

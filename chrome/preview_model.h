@@ -16,7 +16,6 @@ enum class MarkerKind : int32_t { kRegion = 0, kAim = 2 };  // a region target, 
 enum class MarkerPicture { kGem, kRing };
 
 inline constexpr Point kNoMarker{-1, -1};
-inline constexpr size_t kSlotCount = 25;
 
 // Where the picture of each signature position (and the marker of each target code) goes.
 Point SlotPosition(size_t position);

@@ -44,8 +44,6 @@ constexpr int32_t kRelaxedClearance = 50;
 constexpr int32_t kLeastClearance = 25;
 constexpr int32_t kFarDistanceLimit = 300;
 
-constexpr size_t kHoldFactorPosition = 16;
-constexpr size_t kDistanceLimitPosition = 20;
 constexpr int32_t kMaxHoldTime = 1500;
 
 struct BoardSamples {
@@ -217,7 +215,7 @@ void UpdateLimits(AimState& state, const ScreenSignature& signature, uint32_t no
   const uint32_t sinceShot = nowTick - state.lastShotTime;  // unsigned: the tick count wraps
   if (sinceShot > kFirstRelaxAfter) state.clearanceLimit = kRelaxedClearance;
   if (sinceShot > kSecondRelaxAfter) state.clearanceLimit = kLeastClearance;
-  state.distanceLimit = IsSeen(signature, kDistanceLimitPosition) ? kFarDistanceLimit : AimState::kNearDistanceLimit;
+  state.distanceLimit = IsSeen(signature, position::kDistanceIndicator) ? kFarDistanceLimit : AimState::kNearDistanceLimit;
 }
 
 }  // namespace
@@ -274,7 +272,7 @@ Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gam
     return kNoPoint;
   }
   // The more room around the point, the longer the press.
-  const int32_t factor = IsSeen(signature, kHoldFactorPosition) ? 4 : 5;
+  const int32_t factor = IsSeen(signature, position::kHoldFactorIndicator) ? 4 : 5;
   const int32_t hold = 2 * factor * static_cast<int32_t>(nearestDarkToPrevious * 0.5);
   state.aimHoldTime = std::min(hold, kMaxHoldTime);
   const Rect region = BoardRegion(anchor);

@@ -7,14 +7,8 @@
 namespace zephyrin {
 namespace {
 
-// Signature positions the fixed rules read.
-constexpr int32_t kLastPlainButton = 11;     // 0..11: screen buttons, pressed in this order of preference
-constexpr int32_t kBoardReady = 12;
-constexpr int32_t kGatedCornerButton = 13;   // pressed only while one of the two indicators below shows
-constexpr int32_t kCornerButton = 14;
-constexpr int32_t kSequenceCornerButton = 15;
-constexpr int32_t kGateIndicatorA = 16;
-constexpr int32_t kGateIndicatorB = 22;
+// A fixed rule's answer: click the element at that position.
+TargetList Click(size_t position) { return {static_cast<int32_t>(position)}; }
 
 }  // namespace
 
@@ -46,16 +40,16 @@ TargetList Engine::Interpret(ScreenSignature signature) {
   if (!thinking) state.pendingSignature = signature;
   const bool changed = state.lastThoughtSignature != state.pendingSignature;
 
-  for (int32_t position = 0; position <= kLastPlainButton; ++position) {
-    if (IsSeen(signature, position)) return Answer({position});
+  for (size_t button = 0; button <= position::kLastPlainButton; ++button) {
+    if (IsSeen(signature, button)) return Answer(Click(button));
   }
-  if (IsSeen(signature, kSequenceCornerButton)) return Answer({kSequenceCornerButton});
-  if (IsSeen(signature, kGatedCornerButton) &&
-      (IsSeen(signature, kGateIndicatorA) || IsSeen(signature, kGateIndicatorB))) {
-    return Answer({kGatedCornerButton});
+  if (IsSeen(signature, position::kCornerSequence)) return Answer(Click(position::kCornerSequence));
+  if (IsSeen(signature, position::kGatedCornerButton) &&
+      (IsSeen(signature, position::kHoldFactorIndicator) || IsSeen(signature, position::kColourIndicator))) {
+    return Answer(Click(position::kGatedCornerButton));
   }
-  if (IsSeen(signature, kCornerButton)) return Answer({kCornerButton});
-  if (!IsSeen(signature, kBoardReady)) return Answer({});
+  if (IsSeen(signature, position::kCornerButton)) return Answer(Click(position::kCornerButton));
+  if (!IsSeen(signature, position::kBoardReady)) return Answer({});
 
   if (aimPoint_.x != -1 && aimPoint_.y != -1 && aimHoldTime_ > 0) return {kAimShot};
 

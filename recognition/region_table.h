@@ -17,7 +17,6 @@ using Regions = std::array<Rect, kSignatureLength>;
 
 // Every region before it is placed, and for good for the two unprobed positions.
 inline constexpr Rect kUnplacedRegion{0, 10, 0, 10};
-inline constexpr size_t kProbedPositions = 23;  // 0 .. 22
 
 // What one position looks for: its rectangle relative to the anchor and one or two PixelHash
 // values of the expected picture.

@@ -33,9 +33,9 @@ bool Probe(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& r
   Rect& region = regions[position];
   if (HashMatches(capture, window, region, kProbeTable[position])) return true;
   switch (position) {
-    case kColourIndicatorPosition:
+    case position::kColourIndicator:
       return ShowsIndicatorColour(capture, window, region);
-    case kGameOverPosition:
+    case position::kPlayAgain:
       return FindsGameOverButton(capture, window, anchor, region);
     default:
       return false;

@@ -14,9 +14,6 @@ namespace zephyrin {
 inline constexpr std::array<size_t, kProbedPositions> kProbeOrder{
     1, 2, 3, 18, 19, 20, 16, 17, 21, 22, 12, 4, 13, 14, 15, 0, 11, 5, 6, 8, 7, 9, 10};
 
-inline constexpr size_t kGameOverPosition = 11;
-inline constexpr size_t kColourIndicatorPosition = 22;
-
 // Where the game-over button is searched for when its hash is not at its place, relative to the
 // anchor; and the button's rectangle relative to the marker found on its left edge.
 inline constexpr Rect kGameOverSearchOffsets{-82, -66, 216, 86};

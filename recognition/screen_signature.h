@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "recognition/signature_positions.h"
+
 namespace zephyrin {
 
 // 25 characters, 'X' where a probe recognised its element and '.' elsewhere. Positions 0 to 22
 // are the probes' answers; 23 and 24 are always '.'.
 using ScreenSignature = std::string;
-inline constexpr size_t kSignatureLength = 25;
 inline constexpr char kSeen = 'X';
 inline constexpr char kNotSeen = '.';
 
@@ -22,9 +23,8 @@ inline bool IsSeen(const ScreenSignature& signature, size_t position) {
   return position < signature.size() && signature[position] == kSeen;
 }
 
-// Target codes in the order they are to be played: 0 to 22 click inside that position's
-// region, kAimShot presses and holds at the aim point. Empty: nothing to do now.
+// Target codes in the order they are to be played (see signature_positions.h). Empty: nothing
+// to do now.
 using TargetList = std::vector<int32_t>;
-inline constexpr int32_t kAimShot = 24;
 
 }  // namespace zephyrin

@@ -1,14 +1,9 @@
 #include "recognition/target_player.h"
 
-#include <algorithm>
+#include "recognition/play_timings.h"
 
 namespace zephyrin {
 namespace {
-
-constexpr uint32_t kStepUnit = 301;          // ms per PlaySpeed step between targets
-constexpr uint32_t kRestoreDelay = 20;       // before the cursor goes back after a click or shot
-constexpr uint32_t kCornerStepWait = 100;    // between the steps of the corner sequence
-constexpr uint32_t kDisturbedShotPause = 3000;
 
 bool IsValid(Point aim) { return aim.x != -1 && aim.y != -1; }
 
@@ -24,7 +19,7 @@ bool TargetPlayer::PlayTargets(const TargetList& targets) {
     if (!MayPlay(targets[i])) break;
     Play(targets[i]);
     if (i + 1 < targets.size()) {
-      mouse_.WaitPumping(static_cast<uint32_t>(std::max(controls_.playSpeed, 0)) * kStepUnit);
+      mouse_.WaitPumping(StepInterval(controls_.playSpeed));
     }
   }
   return true;
@@ -34,16 +29,16 @@ bool TargetPlayer::MayPlay(int32_t code) const {
   if (!controls_.autoPlayOn) return false;
   // One move played on request may go to a game behind other windows, and may play again.
   if (controls_.playOneMove) return true;
-  if (code == kPlayAgainTarget && !controls_.alwaysPlayAgain) return false;
+  if (code == static_cast<int32_t>(position::kPlayAgain) && !controls_.alwaysPlayAgain) return false;
   return field_.IsGameForeground();
 }
 
 void TargetPlayer::Play(int32_t code) {
   if (code == kAimShot) {
     if (IsValid(field_.AimPoint())) PlayAimShot();
-  } else if (code == kCornerSequenceTarget) {
+  } else if (code == static_cast<int32_t>(position::kCornerSequence)) {
     PlayCornerSequence();
-  } else if (code >= 0 && code < kRegionCount) {
+  } else if (code >= 0 && static_cast<size_t>(code) < kSignatureLength) {
     mouse_.ClickOnceInRect(field_.GameWindow(), field_.Region(code), mouse_button::kPrimary, true, kRestoreDelay, 0);
   }
   // Codes outside the region table name nothing to click.
@@ -64,7 +59,7 @@ void TargetPlayer::PlayAimShot() {
 
 void TargetPlayer::PlayCornerSequence() {
   const WindowHandle window = field_.GameWindow();
-  mouse_.ClickOnceInRect(window, field_.Region(kCornerSequenceTarget), mouse_button::kPrimary, true, kRestoreDelay,
+  mouse_.ClickOnceInRect(window, field_.Region(position::kCornerSequence), mouse_button::kPrimary, true, kRestoreDelay,
                          0);
   mouse_.WaitPumping(kCornerStepWait);
   mouse_.ClickOnceInRect(window, field_.ConfirmRect(), mouse_button::kPrimary, true, 0, 0);

@@ -46,11 +46,6 @@ struct PlayControls {
 
 class TargetPlayer {
  public:
-  // The target codes with a play of their own.
-  static constexpr int32_t kCornerSequenceTarget = 15;
-  static constexpr int32_t kPlayAgainTarget = 11;
-  static constexpr int32_t kRegionCount = 25;
-
   TargetPlayer(const PlayingField& field, PlayControls controls, AimState& aim, MouseDriver& mouse,
                const Desktop& desktop, const Clock& clock);
   TargetPlayer(const TargetPlayer&) = delete;

@@ -133,12 +133,12 @@ TEST_F(ScreenProbesTest, IndicatorTwentyTwoAlsoReadsItsColours) {
                         Case{0, 0, '.'}, Case{140, 0, 'X'}}) {
     SCOPED_TRACE(::testing::Message() << c.black << " black, " << c.red << " red");
     Bitmap picture = Game(false);
-    const Rect region = Region(kColourIndicatorPosition);  // 10 x 14
+    const Rect region = Region(position::kColourIndicator);  // 10 x 14
     PaintPixels(picture, {region.left, region.top}, c.black, Rgb(0, 0, 0));
     PaintPixels(picture, {region.left, region.top + 7}, c.red, Rgb(254, 0, 0));
     FillArea(picture, {region.left, region.bottom, region.left + 9, region.bottom},
              Rgb(253, 0, 0));  // not exact
-    EXPECT_EQ(Probe(std::move(picture))[kColourIndicatorPosition], c.expected);
+    EXPECT_EQ(Probe(std::move(picture))[position::kColourIndicator], c.expected);
   }
 }
 
@@ -158,11 +158,11 @@ TEST_F(ScreenProbesTest, GameOverButtonIsSearchedForAndItsRegionMoved) {
     Bitmap picture = Game(false);
     DrawPrimary(picture, m, 997, {.caption = c.caption});
     const ScreenSignature signature = Probe(std::move(picture));
-    EXPECT_EQ(signature[kGameOverPosition], c.expected);
-    EXPECT_EQ(rig.screen.RegionTable()[kGameOverPosition], c.region);
+    EXPECT_EQ(signature[position::kPlayAgain], c.expected);
+    EXPECT_EQ(rig.screen.RegionTable()[position::kPlayAgain], c.region);
   }
   ASSERT_TRUE(rig.screen.LocateGameArea());  // placing the regions again puts 11 back
-  EXPECT_EQ(rig.screen.RegionTable()[kGameOverPosition], Region(kGameOverPosition));
+  EXPECT_EQ(rig.screen.RegionTable()[position::kPlayAgain], Region(position::kPlayAgain));
 }
 
 class PrimaryMarkerTest : public ::testing::Test {

@@ -214,7 +214,7 @@ std::vector<Rect> IntendedPresses(const TargetList& plan, const GroundTruth& tru
       continue;
     }
     presses.push_back(truth.regions[static_cast<size_t>(code)]);
-    if (code == TargetPlayer::kCornerSequenceTarget)
+    if (code == static_cast<int32_t>(position::kCornerSequence))
       presses.push_back({truth.confirm.left, truth.confirm.top, truth.confirm.right - 1, truth.confirm.bottom - 1});
   }
   return presses;
