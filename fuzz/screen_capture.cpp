@@ -73,11 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(capture.ProbeRegion(screen.sim.windows.DesktopWindow(), kPixelHashSeed, rect).has_value() ==
              (!CapturableSize(rect) || screen.IsPaletted()));
 
-  capture.SetMatchTolerance(tolerance);
   const Bitmap needle = CropBitmap(snapshot, cut);
   std::optional<Point> expected = FindTemplateIn(snapshot, rect, needle, tolerance);
   if (expected) *expected = Point{expected->x + rect.left, expected->y + rect.top};
-  FUZZ_CHECK(capture.FindTemplate(screen.game, needle, rect) == expected);
+  FUZZ_CHECK(capture.FindTemplate(screen.game, needle, rect, tolerance) == expected);
 
   // Counts cover the snapshot's own pixels in the rectangle, none beyond it.
   int count = 0;

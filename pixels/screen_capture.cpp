@@ -56,21 +56,21 @@ std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t ex
                static_cast<int32_t>(inclusive.top + (int64_t{inclusive.bottom} - inclusive.top + 1) / 2)};
 }
 
-std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitmap& pattern,
-                                                 const Rect& inclusive) const {
+std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitmap& pattern, const Rect& inclusive,
+                                                 int tolerance) const {
   std::optional<Point> found;
   if (IsScreen(window)) {
-    found = FindTemplateInBitmap(CaptureScreenRect(window, inclusive), pattern, matchTolerance_);
+    found = FindTemplateInBitmap(CaptureScreenRect(window, inclusive), pattern, tolerance);
   } else {
-    found = FindTemplateIn(snapshot_, inclusive, pattern, matchTolerance_);
+    found = FindTemplateIn(snapshot_, inclusive, pattern, tolerance);
   }
   if (found) *found = Point{found->x + inclusive.left, found->y + inclusive.top};
   return found;
 }
 
 std::optional<Point> ScreenCapture::FindTemplateResource(WindowHandle window, int resourceId,
-                                                         const Rect& inclusive) const {
-  return FindTemplate(window, Resource(resourceId), inclusive);
+                                                         const Rect& inclusive, int tolerance) const {
+  return FindTemplate(window, Resource(resourceId), inclusive, tolerance);
 }
 
 int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const {

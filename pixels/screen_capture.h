@@ -1,9 +1,8 @@
 #pragma once
 // Screen capture and region probes over the desktop and resource ports.
 //
-// A ScreenCapture belongs to the game reader. It owns the window snapshot (one picture of the
-// game window from which every probe of a look crops, so all probes see the same moment) and
-// the match tolerance of the template search.
+// A ScreenCapture belongs to the game reader. It owns the window snapshot: one picture of the
+// game window from which every probe of a look crops, so all probes see the same moment.
 //
 // Rectangles are inclusive (right - left + 1 columns). A window handle only chooses the source:
 // the desktop window means the screen, in screen coordinates; any other window means the
@@ -60,9 +59,12 @@ class ScreenCapture {
   std::optional<Point> ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const;
 
   // The centre of the first occurrence of the template in the rectangle, in the rectangle's own
-  // coordinate system (window-relative for the snapshot), searched with MatchTolerance().
-  std::optional<Point> FindTemplate(WindowHandle window, const Bitmap& pattern, const Rect& inclusive) const;
-  std::optional<Point> FindTemplateResource(WindowHandle window, int resourceId, const Rect& inclusive) const;
+  // coordinate system (window-relative for the snapshot); pixels match when each channel differs
+  // by at most `tolerance`.
+  std::optional<Point> FindTemplate(WindowHandle window, const Bitmap& pattern, const Rect& inclusive,
+                                    int tolerance) const;
+  std::optional<Point> FindTemplateResource(WindowHandle window, int resourceId, const Rect& inclusive,
+                                            int tolerance) const;
 
   // The number of pixels of the rectangle's capture within `tolerance` of the colour. Of the
   // snapshot only the pixels it holds count: a rectangle reaching past the game window counts
@@ -73,17 +75,12 @@ class ScreenCapture {
   Bitmap DiffAgainstResource(int resourceId, const Bitmap& bitmap, int32_t threshold, int32_t xOffset,
                              int32_t yOffset) const;
 
-  // Largest per-channel difference FindTemplate accepts; 0 except inside the primary-marker search.
-  int MatchTolerance() const { return matchTolerance_; }
-  void SetMatchTolerance(int tolerance) { matchTolerance_ = tolerance; }
-
  private:
   bool IsScreen(WindowHandle window) const { return window == desktop_.DesktopWindow(); }
 
   const Desktop& desktop_;
   const Resources& resources_;
   Bitmap snapshot_;
-  int matchTolerance_ = 0;
   mutable std::map<int, Bitmap> resourceCache_;
 };
 

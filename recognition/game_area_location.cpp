@@ -46,12 +46,10 @@ bool GameScreen::LocateGameArea() {
   if (!FindAnchor(area, width)) {
     anchor_ = {};
     state.locked = false;
-    capture_.SetMatchTolerance(0);
     return false;
   }
   ComputeRegions(anchor_);
   state.locked = true;
-  capture_.SetMatchTolerance(0);
   return true;
 }
 

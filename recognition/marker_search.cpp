@@ -20,20 +20,6 @@ constexpr Rect Around(Point m, const Rect& offsets) {
   return {m.x + offsets.left, m.y + offsets.top, m.x + offsets.right, m.y + offsets.bottom};
 }
 
-// Raises the capture's match tolerance for one search and puts it back to 0 on every way out.
-class RaisedTolerance {
- public:
-  RaisedTolerance(ScreenCapture& capture, int tolerance) : capture_(capture) {
-    capture_.SetMatchTolerance(tolerance);
-  }
-  ~RaisedTolerance() { capture_.SetMatchTolerance(0); }
-  RaisedTolerance(const RaisedTolerance&) = delete;
-  RaisedTolerance& operator=(const RaisedTolerance&) = delete;
-
- private:
-  ScreenCapture& capture_;
-};
-
 bool HasCaption(const ScreenCapture& capture, WindowHandle window, Point m) {
   const Rect caption = Around(m, kCaptionOffsets);
   return capture.CountColour(window, kCaptionGrey, caption, kCaptionTolerance) >= kCaptionMinimum ||
@@ -41,7 +27,7 @@ bool HasCaption(const ScreenCapture& capture, WindowHandle window, Point m) {
 }
 
 bool HasFrame(const ScreenCapture& capture, WindowHandle window, Point m) {
-  const int tolerance = capture.MatchTolerance();
+  constexpr int tolerance = kPrimaryMarkerTolerance;
   return capture.CountColour(window, kFrameOrange, Around(m, kFrameBelowOffsets), tolerance) >=
              kFrameMinimum ||
          capture.CountColour(window, kFrameOrange, Around(m, kFrameAboveOffsets), tolerance) >= kFrameMinimum;
@@ -50,29 +36,28 @@ bool HasFrame(const ScreenCapture& capture, WindowHandle window, Point m) {
 }  // namespace
 
 std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
-                                     std::span<const int> resourceIds) {
+                                     std::span<const int> resourceIds, int tolerance) {
   for (const int id : resourceIds) {
-    if (const std::optional<Point> found = capture.FindTemplateResource(window, id, area)) return found;
+    if (const std::optional<Point> found = capture.FindTemplateResource(window, id, area, tolerance)) return found;
   }
   return std::nullopt;
 }
 
-bool FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found) {
-  const RaisedTolerance raised(capture, kPrimaryMarkerTolerance);
-  const std::optional<Point> marker = FindFirstMarker(capture, window, area, kPrimaryMarkerIds);
+bool FindPrimaryMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found) {
+  const std::optional<Point> marker = FindFirstMarker(capture, window, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance);
   if (!marker) return false;
   found = *marker;
   return HasCaption(capture, window, *marker) && HasFrame(capture, window, *marker);
 }
 
-std::optional<AnchorFound> FindAnchorMarker(ScreenCapture& capture, WindowHandle window, const Rect& area,
+std::optional<AnchorFound> FindAnchorMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
                                             Point& lastMarker) {
   if (FindPrimaryMarker(capture, window, area, lastMarker)) return AnchorFound{lastMarker, true};
-  if (const std::optional<Point> found = FindFirstMarker(capture, window, area, kSecondaryMarkerAIds)) {
+  if (const std::optional<Point> found = FindFirstMarker(capture, window, area, kSecondaryMarkerAIds, kSecondaryMarkerTolerance)) {
     lastMarker = *found;
     return AnchorFound{*found, false};
   }
-  if (const std::optional<Point> found = FindFirstMarker(capture, window, area, kSecondaryMarkerBIds)) {
+  if (const std::optional<Point> found = FindFirstMarker(capture, window, area, kSecondaryMarkerBIds, kSecondaryMarkerTolerance)) {
     lastMarker = *found;
     return AnchorFound{{found->x + kSecondaryMarkerBToAnchor.x, found->y + kSecondaryMarkerBToAnchor.y}, false};
   }

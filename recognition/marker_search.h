@@ -20,19 +20,20 @@ inline constexpr std::span<const int> kSecondaryMarkerBIds = resource::kSecondar
 // The anchor lies this far from a secondary-B marker's found point.
 inline constexpr Point kSecondaryMarkerBToAnchor{-98, 4};
 
-// The template tolerance of the primary-marker search; every other search is exact.
+// The template tolerance of the primary-marker search (also that of its frame check); the
+// secondary markers are searched exactly.
 inline constexpr int kPrimaryMarkerTolerance = 35;
+inline constexpr int kSecondaryMarkerTolerance = 0;
 
-// The first of the pictures found in the rectangle (inclusive), with the capture's current match
-// tolerance; nothing when none is.
+// The first of the pictures found in the rectangle (inclusive) with the tolerance; nothing when
+// none is.
 std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
-                                     std::span<const int> resourceIds);
+                                     std::span<const int> resourceIds, int tolerance);
 
-// Looks for the primary marker pictures in the rectangle with the tolerance raised, and checks
-// that the button's dark caption lies to the right of the found point M and its orange frame
-// below or above it. `found` receives M whenever a picture is found, also when the checks fail.
-// The capture's match tolerance is 0 again on return, whatever the outcome.
-bool FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found);
+// Looks for the primary marker pictures in the rectangle, and checks that the button's dark
+// caption lies to the right of the found point M and its orange frame below or above it.
+// `found` receives M whenever a picture is found, also when the checks fail.
+bool FindPrimaryMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area, Point& found);
 
 // The anchor found by one search of a rectangle, and whether the primary marker gave it.
 struct AnchorFound {
@@ -44,7 +45,7 @@ struct AnchorFound {
 // picture (the anchor is its found point), else the first secondary-B picture (the anchor lies
 // kSecondaryMarkerBToAnchor off it). `lastMarker` receives every found point, also that of a
 // primary marker that fails its checks when nothing else is found.
-std::optional<AnchorFound> FindAnchorMarker(ScreenCapture& capture, WindowHandle window, const Rect& area,
+std::optional<AnchorFound> FindAnchorMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
                                             Point& lastMarker);
 
 }  // namespace zephyrin

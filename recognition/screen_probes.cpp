@@ -21,7 +21,7 @@ bool ShowsIndicatorColour(const ScreenCapture& capture, WindowHandle window, con
 }
 
 // The game-over button can be drawn away from its place; a search for its left edge finds it.
-bool FindsGameOverButton(ScreenCapture& capture, WindowHandle window, Point anchor, Rect& region) {
+bool FindsGameOverButton(const ScreenCapture& capture, WindowHandle window, Point anchor, Rect& region) {
   region = OffsetRect(kGameOverSearchOffsets, anchor);
   Point marker;
   if (!FindPrimaryMarker(capture, window, region, marker)) return false;
@@ -29,7 +29,7 @@ bool FindsGameOverButton(ScreenCapture& capture, WindowHandle window, Point anch
   return true;
 }
 
-bool Probe(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions, size_t position) {
+bool Probe(const ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions, size_t position) {
   Rect& region = regions[position];
   if (HashMatches(capture, window, region, kProbeTable[position])) return true;
   switch (position) {
@@ -44,7 +44,7 @@ bool Probe(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& r
 
 }  // namespace
 
-void RunProbes(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions,
+void RunProbes(const ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions,
                ScreenSignature& signature) {
   if (signature.size() < kSignatureLength) signature.resize(kSignatureLength, kNotSeen);
   for (const size_t position : kProbeOrder) {

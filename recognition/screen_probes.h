@@ -27,7 +27,7 @@ inline constexpr Colour kIndicatorBlack = Rgb(0, 0, 0);
 // Writes 'X' or '.' into positions 0 .. 22 of the signature (23 and 24 are left alone) from the
 // capture's snapshot of `window`. The game-over probe may move region 11: to the button it
 // found, or to its search rectangle when it found none.
-void RunProbes(ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions,
+void RunProbes(const ScreenCapture& capture, WindowHandle window, Point anchor, Regions& regions,
                ScreenSignature& signature);
 
 }  // namespace zephyrin

@@ -103,17 +103,16 @@ TEST_F(ScreenCaptureTest, FindTemplateGivesTheCentreInTheRectanglesCoordinates) 
   capture.SnapshotWindow(kGame);
 
   // The marker's top-left is (20, 5) in the window, (30, 25) on the screen.
-  EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {15, 2, 40, 29}), (Point{23, 16}));
-  EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {-5, -5, 49, 29}), (Point{23, 16}));
-  EXPECT_EQ(capture.FindTemplate(FakeDesktop::kDesktopWindow, marker, {25, 20, 60, 60}), (Point{33, 36}));
-  EXPECT_FALSE(capture.FindTemplateResource(kGame, 997, {0, 0, 49, 29}));  // no such resource
+  EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {15, 2, 40, 29}, 0), (Point{23, 16}));
+  EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {-5, -5, 49, 29}, 0), (Point{23, 16}));
+  EXPECT_EQ(capture.FindTemplate(FakeDesktop::kDesktopWindow, marker, {25, 20, 60, 60}, 0), (Point{33, 36}));
+  EXPECT_FALSE(capture.FindTemplateResource(kGame, 997, {0, 0, 49, 29}, 0));  // no such resource
 
-  // The match tolerance is the capture's own, 0 unless raised.
+  // The match tolerance is the caller's.
   Paint(desktop.screen, 33, 30, Rgb(255, 150, 35));
   capture.SnapshotWindow(kGame);
-  EXPECT_FALSE(capture.FindTemplateResource(kGame, 998, {0, 0, 49, 29}));
-  capture.SetMatchTolerance(35);
-  EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {0, 0, 49, 29}), (Point{23, 16}));
+  EXPECT_FALSE(capture.FindTemplateResource(kGame, 998, {0, 0, 49, 29}, 0));
+  EXPECT_EQ(capture.FindTemplateResource(kGame, 998, {0, 0, 49, 29}, 35), (Point{23, 16}));
 }
 
 TEST_F(ScreenCaptureTest, CountColourReadsTheSnapshotOrTheScreen) {

@@ -47,7 +47,6 @@ TEST(GameAreaLocationTest, LocksWithinSixCallsWhereverTheMarkerIs) {
     EXPECT_EQ(rig.screen.AnchorInLeftThird(), c.leftThird);
     EXPECT_EQ(rig.screen.RegionTable()[0],
               (Rect{c.marker.x - 11, c.marker.y - 8, c.marker.x + 124, c.marker.y + 11}));
-    EXPECT_EQ(rig.screen.Capture().MatchTolerance(), 0);
   }
 }
 
@@ -60,7 +59,6 @@ TEST(GameAreaLocationTest, NothingFoundCyclesThroughTheSixPieces) {
     EXPECT_TRUE(rig.screen.IsGameWindowFound());
     EXPECT_FALSE(rig.screen.IsGameAreaLocated());
     EXPECT_EQ(rig.screen.Anchor(), (Point{0, 0}));
-    EXPECT_EQ(rig.screen.Capture().MatchTolerance(), 0);
   }
 }
 
@@ -131,7 +129,6 @@ TEST(GameAreaLocationTest, PrimaryMarkerFailingItsChecksGivesWayToASecondary) {
   EXPECT_TRUE(rig.screen.LocateGameArea());
   EXPECT_EQ(rig.screen.Anchor(), (Point{300, 200}));
   EXPECT_FALSE(rig.screen.AnchorInLeftThird());
-  EXPECT_EQ(rig.screen.Capture().MatchTolerance(), 0);
 }
 
 TEST(GameAreaLocationTest, AnchorOnTheWindowEdgeIsNotLocated) {

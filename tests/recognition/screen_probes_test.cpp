@@ -59,7 +59,6 @@ class ScreenProbesTest : public ::testing::Test {
     EXPECT_EQ(rig.screen.Anchor(), kAnchor);
     ScreenSignature signature = BlankSignature();
     rig.screen.RunProbes(signature);
-    EXPECT_EQ(rig.screen.Capture().MatchTolerance(), 0);
     return signature;
   }
 
@@ -179,7 +178,7 @@ class PrimaryMarkerTest : public ::testing::Test {
   Point m{100, 150};
 };
 
-TEST_F(PrimaryMarkerTest, MarkerNeedsItsCaptionAndFrameAndTheToleranceIsRestored) {
+TEST_F(PrimaryMarkerTest, MarkerNeedsItsCaptionAndFrame) {
   game_test::AddMarkerResources(sim.resources);
   using Paint = std::function<void(Bitmap&)>;
   struct Case {
@@ -243,7 +242,6 @@ TEST_F(PrimaryMarkerTest, MarkerNeedsItsCaptionAndFrameAndTheToleranceIsRestored
     Point found{-5, -5};
     EXPECT_EQ(Find(picture, found), c.verified);
     EXPECT_EQ(found, (c.found ? m : Point{-5, -5}));
-    EXPECT_EQ(capture.MatchTolerance(), 0);
   }
 }
 

@@ -51,10 +51,9 @@ inline Rect At(Point anchor, const Rect& offsets) {
 
 // The primary marker found and checked in the rectangle: its found point.
 inline std::optional<Point> FindPrimaryMarker(ScreenCapture& capture, WindowHandle window, const Rect& area) {
-  capture.SetMatchTolerance(35);
   std::optional<Point> found;
   for (const int id : {998, 997, 996})
-    if ((found = capture.FindTemplateResource(window, id, area))) break;
+    if ((found = capture.FindTemplateResource(window, id, area, 35))) break;
   bool checked = false;
   if (found) {
     const Point m = *found;
@@ -66,7 +65,6 @@ inline std::optional<Point> FindPrimaryMarker(ScreenCapture& capture, WindowHand
         capture.CountColour(window, Rgb(255, 150, 0), {m.x + 20, m.y - 23, m.x + 30, m.y - 7}, 35) >= 10;
     checked = hasText && hasFrame;
   }
-  capture.SetMatchTolerance(0);
   return checked ? found : std::nullopt;
 }
 
@@ -81,9 +79,9 @@ struct Located {
 inline std::optional<Located> SearchPiece(ScreenCapture& capture, WindowHandle window, const Rect& area) {
   if (const auto m = FindPrimaryMarker(capture, window, area)) return Located{*m, *m, 998};
   for (const int id : {157, 166})
-    if (const auto m = capture.FindTemplateResource(window, id, area)) return Located{*m, *m, id};
+    if (const auto m = capture.FindTemplateResource(window, id, area, 0)) return Located{*m, *m, id};
   for (const int id : {167, 168, 173})
-    if (const auto m = capture.FindTemplateResource(window, id, area))
+    if (const auto m = capture.FindTemplateResource(window, id, area, 0))
       return Located{{m->x - 98, m->y + 4}, *m, id};
   return std::nullopt;
 }
