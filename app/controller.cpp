@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/controller_ids.h"
+#include "app/controller_timers.h"
 #include "app/elapsed_time.h"
 #include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
@@ -14,15 +14,12 @@ namespace zephyrin {
 Controller::Controller(const ControllerContext& context) : c_(context), s_(context.state) {}
 
 void Controller::Start() {
-  SetTimer(timer_id::kSearch, kSearchPeriod);
-  SetTimer(timer_id::kClockDelay, kClockDelay);
+  SetTimer(timer_id::kSearch, timer_period::kSearch);
+  SetTimer(timer_id::kClockDelay, timer_period::kClockDelay);
 }
 
 void Controller::OnTimer(uint32_t id) {
   switch (id) {
-    case timer_id::kHideToTray:
-      if (trayHook_) trayHook_();
-      break;
     case timer_id::kSearch:
       TimerSearch();
       break;
@@ -81,7 +78,7 @@ void Controller::TimerSearch() {
       SetMessage(c_.game.NewWindowPending() ? "searching for game area" : "Searching for game area");
     }
   }
-  SetTimer(timer_id::kSearch, kSearchPeriod);
+  SetTimer(timer_id::kSearch, timer_period::kSearch);
 }
 
 void Controller::MonitorTick() {
@@ -118,15 +115,15 @@ void Controller::TimerClock() {
 void Controller::TimerForeground() {
   KillTimer(timer_id::kForeground);
   if (c_.game.IsGameForeground() || c_.mouse.IsPrimaryButtonDown()) {
-    SetTimer(timer_id::kForeground, kForegroundPeriod);
+    SetTimer(timer_id::kForeground, timer_period::kForeground);
   } else if (s_.ForegroundPending) {
     c_.game.BringGameToFront();
     s_.ForegroundPending = false;
-    SetTimer(timer_id::kForeground, kForegroundPeriod);
+    SetTimer(timer_id::kForeground, timer_period::kForeground);
   } else {
     // Give the user a grace period before taking the game forward.
     s_.ForegroundPending = true;
-    SetTimer(timer_id::kForeground, kForegroundGrace);
+    SetTimer(timer_id::kForeground, timer_period::kForegroundGrace);
   }
 }
 

@@ -5,7 +5,6 @@
 // one-shot or self-re-arming timer is killed first and set again at the end of its handler, and
 // ReadyForStep keeps the hints and the next step out while a plan is worked out or played.
 #include <cstdint>
-#include <functional>
 #include <string_view>
 
 #include "app/controller_state.h"
@@ -38,13 +37,6 @@ class Controller {
   // The support library's bug-report window; the game search pauses while it is open.
   static constexpr std::string_view kBugReportClass = "libBRDlg";
   static constexpr std::string_view kBugReportTitle = "Send Bug Report";
-  static constexpr uint32_t kSearchPeriod = 500;
-  static constexpr uint32_t kClockDelay = 60000;
-  static constexpr uint32_t kFirstStepDelay = 500;
-  static constexpr uint32_t kClockPeriod = 1000;
-  static constexpr uint32_t kForegroundPeriod = 500;
-  static constexpr uint32_t kForegroundGrace = 3000;
-  static constexpr uint32_t kWaitPollPeriod = 20;
   static constexpr int32_t kCursorNudge = 25;
   static constexpr float kHoldRadius = 15.0f;
   static constexpr uint32_t kHoldTime = 3000;
@@ -54,13 +46,11 @@ class Controller {
   Controller& operator=(const Controller&) = delete;
   virtual ~Controller() = default;
 
-  // Start-up's last step: the search timer and the clock delay.
+  // Start-up's last step: the search timer and the clock delay (controller_timers.h).
   void Start();
   void OnTimer(uint32_t id);
   // True for the play commands (AutoPlay, Show Hint, Play Hint); other ids are left to the caller.
   bool OnCommand(int id);
-  // What timer 103 runs (hiding the window in the tray); the Windows program sets it.
-  void SetTrayHook(std::function<void()> hook) { trayHook_ = std::move(hook); }
 
   // The play-time limit for a PlayTime index, in ms; 0 for "Never Stop" and unknown indices.
   static uint32_t PlayTimeLength(int32_t playTime);
@@ -94,7 +84,6 @@ class Controller {
 
   ControllerContext c_;
   ControllerState& s_;
-  std::function<void()> trayHook_;
 };
 
 }  // namespace zephyrin

@@ -1,7 +1,7 @@
 // The play commands, switching auto-play, the auto-play step with its supervision, and the waits
 // for the planner's late result.
 #include "app/controller.h"
-#include "app/controller_ids.h"
+#include "app/controller_timers.h"
 #include "pixels/point_distance.h"
 
 namespace zephyrin {
@@ -21,7 +21,7 @@ void Controller::ShowHint() {
   UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
   const TargetList targets = c_.planner.Interpret(signature);
   if (c_.planner.IsThinking()) {
-    SetTimer(timer_id::kHintWait, kWaitPollPeriod);
+    SetTimer(timer_id::kHintWait, timer_period::kWaitPoll);
   } else {
     c_.view.preview.SetTargets(targets);
   }
@@ -50,10 +50,10 @@ void Controller::ToggleAutoPlay() {
   s_.SavedCursorPos = input.CursorPos();
 
   if (on) {
-    SetTimer(timer_id::kAutoPlay, kFirstStepDelay);
+    SetTimer(timer_id::kAutoPlay, timer_period::kFirstStep);
     StartPlayTimeTimer();
     s_.AutoPlayStartTime = c_.platform.clock.Now();
-    SetTimer(timer_id::kClock, kClockPeriod);
+    SetTimer(timer_id::kClock, timer_period::kClock);
   } else {
     KillTimer(timer_id::kAutoPlay);
     KillTimer(timer_id::kPlayTime);
@@ -63,7 +63,7 @@ void Controller::ToggleAutoPlay() {
   ApplyPlayTimeRule(c_.settings);
   if (on) {
     if (!c_.game.IsGameForeground()) c_.game.BringGameToFront();
-    SetTimer(timer_id::kForeground, kForegroundPeriod);
+    SetTimer(timer_id::kForeground, timer_period::kForeground);
   } else {
     KillTimer(timer_id::kForeground);
   }
@@ -89,7 +89,7 @@ void Controller::AutoPlayStep() {
   s_.ReadyForStep = false;
   const TargetList targets = c_.planner.Interpret(signature);
   if (c_.planner.IsThinking()) {
-    SetTimer(timer_id::kPlayWait, kWaitPollPeriod);
+    SetTimer(timer_id::kPlayWait, timer_period::kWaitPoll);
     return;
   }
   s_.ReadyForStep = c_.player.PlayTargets(targets);

@@ -25,6 +25,10 @@ void AssistantHooks::PlayStartSound() {
   if (!path.empty()) platform_.shell.PlaySoundAsync(path);
 }
 
+void AssistantHooks::StartTimers() {
+  if (assistant_) assistant_->controller.Start();
+}
+
 void AssistantHooks::OnTimer(uint32_t id) {
   if (assistant_) assistant_->controller.OnTimer(id);
 }

@@ -23,6 +23,7 @@ class AssistantHooks : public MainWindowHooks, private PreviewSource {
   void Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) override;
   bool AlwaysOnTop() const override { return ProgramSettings().AlwaysOnTop; }
   void PlayStartSound() override;
+  void StartTimers() override;
   void OnTimer(uint32_t id) override;
   bool OnCommand(int id) override;
 

@@ -48,9 +48,8 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   LayOutControls();
   ScaleForScreen();
 
-  SetTimer(hwnd_, kTimerSearch, 500, nullptr);
-  SetTimer(hwnd_, kTimerClockDelay, 60000, nullptr);
   StartNewsTicker(ticker_, hooks_.InputPort(), reinterpret_cast<WindowHandle>(hwnd_));
+  hooks_.StartTimers();
   return TRUE;
 }
 

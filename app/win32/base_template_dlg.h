@@ -18,9 +18,6 @@ class CBaseTemplateDlg : public CSkinDialog {
   // The two 16 x 16 icons of the options dialog's buttons (resources 134 and 133).
   HICON OptionsIcon(int index) const { return optionsIcons_[index & 1].GetSafeHandle(); }
 
-  static constexpr UINT kTimerSearch = 104;
-  static constexpr UINT kTimerClockDelay = 108;
-
  protected:
   BOOL OnInitDialog() override;
   void OnTimer(UINT_PTR id) override;

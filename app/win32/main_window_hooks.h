@@ -27,7 +27,9 @@ class MainWindowHooks : public WindowCommandHooks {
   virtual bool AlwaysOnTop() const { return false; }
   virtual void PlayStartSound() {}
 
-  // The main window's timers (104 search, 108 clock delay and the controller's own).
+  // Start-up's last step: the controller's first timers.
+  virtual void StartTimers() {}
+  // The main window's timers, but the tray's: the controller's.
   virtual void OnTimer(uint32_t id) { (void)id; }
   // The main window's commands (buttons and menus); true when handled.
   virtual bool OnCommand(int id) { return (void)id, false; }

@@ -91,13 +91,8 @@ TEST(ControllerLoop, EveryLookWhileMonitoringIsCounted) {
 
 TEST(ControllerLoop, TimersAreDispatchedByIdAndUnknownIdsAndCommandsAreIgnored) {
   ControllerRig rig(false);
-  int trayCalls = 0;
-  rig.controller.OnTimer(timer_id::kHideToTray);  // no hook yet: nothing happens
-  rig.controller.SetTrayHook([&] { ++trayCalls; });
-  rig.controller.OnTimer(timer_id::kHideToTray);
-  EXPECT_EQ(trayCalls, 1);
-
-  for (const uint32_t id : {0u, 100u, 102u, 111u, 113u, 1003u}) rig.controller.OnTimer(id);
+  // 103, the tray's timer, belongs to the window's own commands.
+  for (const uint32_t id : {0u, 100u, 102u, 103u, 111u, 113u, 1003u}) rig.controller.OnTimer(id);
   EXPECT_FALSE(rig.controller.OnCommand(1006));
   EXPECT_FALSE(rig.controller.OnCommand(32771));
   EXPECT_TRUE(rig.view.calls.empty());

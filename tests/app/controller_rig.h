@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/controller.h"
-#include "app/controller_ids.h"
+#include "app/controller_timers.h"
 #include "chrome/main_window_layout.h"
 #include "platform/sim/sim_desktop.h"
 #include "tests/app/recording_view.h"
