@@ -1,15 +1,13 @@
 #include "app/assistant.h"
 
-#include "recognition/aim.h"
-
 namespace zephyrin {
 
 Assistant::Assistant(const Platform& platform, const ControllerView& view, const AssistantOptions& options)
     : aim(platform.clock.TickCount()),
       random(options.randomSeed),
       mouse(platform.desktop, platform.input, platform.clock, platform.messages, random),
-      screen(platform, mouse),
-      engine(engineState, screen.AimPoint(), aim.aimHoldTime, options.startThread),
+      screen(platform, mouse, aim),
+      engine(engineState, options.startThread),
       field_(screen),
       player_(field_,
               {state.AutoPlayOn, state.PlayOneMove, state.SavedCursorPos, settings.AlwaysPlayAgain, settings.PlaySpeed},
@@ -19,9 +17,6 @@ Assistant::Assistant(const Platform& platform, const ControllerView& view, const
       moves_(player_),
       controller({platform, mouse, settings, state, statistics, reader_, planner_, moves_, view}) {
   screen.SetMainWindow(view.mainWindow);
-  screen.SetAimComputation([this, &clock = platform.clock](const ScreenSignature& signature) {
-    return ComputeAim(aim, screen.Capture(), screen.GameWindow(), screen.Anchor(), signature, clock.TickCount());
-  });
 }
 
 }  // namespace zephyrin

@@ -47,7 +47,7 @@ class Assistant {
 
   Random random;
   MouseDriver mouse;
-  GameScreen screen;  // before the engine, which reads its aim point
+  GameScreen screen;
   Engine engine;
 
  private:

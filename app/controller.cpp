@@ -84,16 +84,21 @@ void Controller::TimerSearch() {
 void Controller::MonitorTick() {
   // While auto-play runs, reading and playing belong to its own timer.
   if (!s_.AutoPlayOn) {
-    const ScreenSignature signature = c_.game.BuildSignature();
-    UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
-    c_.view.preview.SetSignature(signature);
-    if (c_.settings.AlwaysHint) c_.view.preview.SetTargets(c_.planner.Interpret(signature));
+    const GameLook look = Look();
+    if (c_.settings.AlwaysHint) c_.view.preview.SetTargets(c_.planner.Interpret(look));
   }
   if (c_.planner.IsThinking()) {
     SetMessage("Thinking...");
   } else {
     SetMessage(s_.AutoPlayOn ? "Playing..." : "Monitoring game...");
   }
+}
+
+GameLook Controller::Look() {
+  GameLook look = c_.game.TakeLook();
+  UpdateStatistics(c_.statistics, look.signature, c_.game, c_.view.window);
+  c_.view.preview.SetLook(look, c_.settings.AlwaysHint);
+  return look;
 }
 
 void Controller::TimerClockDelay() {

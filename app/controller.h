@@ -75,7 +75,8 @@ class Controller {
   void TimerHintWait();
   void TimerPlayWait();
 
-  ScreenSignature Look();  // a fresh signature, counted in the statistics
+  // A fresh look at the game, counted in the statistics and shown in the preview.
+  GameLook Look();
   bool MayHint() const;
   uint32_t StepInterval() const;
   void SetMessage(std::string_view text);

@@ -16,10 +16,8 @@ bool Controller::MayHint() const { return c_.game.IsGameAreaLocated() && !s_.Aut
 
 void Controller::ShowHint() {
   if (!MayHint()) return;
-  const ScreenSignature signature = c_.game.BuildSignature();
-  c_.view.preview.SetSignature(signature);
-  UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
-  const TargetList targets = c_.planner.Interpret(signature);
+  const GameLook look = Look();
+  const TargetList targets = c_.planner.Interpret(look);
   if (c_.planner.IsThinking()) {
     SetTimer(timer_id::kHintWait, timer_period::kWaitPoll);
   } else {
@@ -79,20 +77,18 @@ void Controller::StartPlayTimeTimer() {
 }
 
 void Controller::AutoPlayStep() {
-  const ScreenSignature signature = c_.game.BuildSignature();
-  UpdateStatistics(c_.statistics, signature, c_.game, c_.view.window);
-  c_.view.preview.SetSignature(signature);
-  if (!c_.settings.AlwaysPlayAgain && IsGameOverScreen(signature)) {
+  const GameLook look = Look();
+  if (!c_.settings.AlwaysPlayAgain && IsGameOverScreen(look.signature)) {
     ToggleAutoPlay();  // stop at the game-over screen
     return;
   }
   s_.ReadyForStep = false;
-  const TargetList targets = c_.planner.Interpret(signature);
+  const TargetList targets = c_.planner.Interpret(look);
   if (c_.planner.IsThinking()) {
     SetTimer(timer_id::kPlayWait, timer_period::kWaitPoll);
     return;
   }
-  s_.ReadyForStep = c_.player.PlayTargets(targets);
+  s_.ReadyForStep = c_.player.PlayTargets(targets, look);
   // The one move of Play Hint is done (unless auto-play was switched off meanwhile).
   if (s_.PlayOneMove && s_.AutoPlayOn && !targets.empty()) ToggleAutoPlay();
 }
@@ -131,9 +127,9 @@ void Controller::TimerHintWait() {
   if (c_.planner.IsThinking()) return;
   KillTimer(timer_id::kHintWait);
   const SearchPair result = c_.planner.SearchResult();
-  const ScreenSignature signature = c_.game.BuildSignature();
+  const GameLook look = c_.game.TakeLook();
   if (!IsValid(result)) return;
-  c_.view.preview.SetSignature(signature);
+  c_.view.preview.SetLook(look, c_.settings.AlwaysHint);
   c_.view.preview.SetTargets(ListOf(result));
 }
 
@@ -141,9 +137,9 @@ void Controller::TimerPlayWait() {
   if (c_.planner.IsThinking()) return;
   KillTimer(timer_id::kPlayWait);
   const SearchPair result = c_.planner.SearchResult();
-  c_.game.BuildSignature();  // fresh location and aim point for the play
+  const GameLook look = c_.game.TakeLook();  // fresh location and aim for the play
   if (IsValid(result)) {
-    if (s_.AutoPlayOn) c_.player.PlayTargets(ListOf(result));
+    if (s_.AutoPlayOn) c_.player.PlayTargets(ListOf(result), look);
     if (s_.PlayOneMove && s_.AutoPlayOn) ToggleAutoPlay();
   }
   s_.ReadyForStep = true;

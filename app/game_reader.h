@@ -3,7 +3,7 @@
 // its end screens. The application binds it to GameScreen; tests script it.
 #include <cstdint>
 
-#include "recognition/screen_signature.h"
+#include "recognition/game_look.h"
 
 namespace zephyrin {
 
@@ -19,8 +19,8 @@ class GameReader {
   // The game is located and its window is the foreground window.
   virtual bool IsGameForeground() const = 0;
   virtual void BringGameToFront() = 0;
-  // A fresh look at the game; the blank signature while it is not located.
-  virtual ScreenSignature BuildSignature() = 0;
+  // A fresh look at the game; its signature is the blank one while the game is not located.
+  virtual GameLook TakeLook() = 0;
   // The numbers on the game-over and the round-end screen; negative when unreadable.
   virtual int32_t ReadFinalScore() = 0;
   virtual int32_t ReadRoundScore() = 0;

@@ -18,7 +18,7 @@ class GameScreenReader final : public GameReader {
   bool NewWindowPending() const override { return screen_.NewWindowPending(); }
   bool IsGameForeground() const override { return screen_.IsGameForeground(); }
   void BringGameToFront() override { screen_.BringGameToFront(); }
-  ScreenSignature BuildSignature() override { return screen_.BuildSignature(); }
+  GameLook TakeLook() override { return screen_.TakeLook(); }
   int32_t ReadFinalScore() override { return screen_.ReadFinalScore(); }
   int32_t ReadRoundScore() override { return screen_.ReadRoundScore(); }
   bool AnchorInLeftThird() const override { return screen_.AnchorInLeftThird(); }
@@ -30,7 +30,7 @@ class GameScreenReader final : public GameReader {
 class EnginePlanner final : public MovePlanner {
  public:
   explicit EnginePlanner(Engine& engine) : engine_(engine) {}
-  TargetList Interpret(const ScreenSignature& signature) override { return engine_.Interpret(signature); }
+  TargetList Interpret(const GameLook& look) override { return engine_.Interpret(look.signature, look.aim); }
   bool IsThinking() const override { return engine_.IsThinking(); }
   SearchPair SearchResult() const override { return engine_.GetSearchResult(); }
 
@@ -41,7 +41,9 @@ class EnginePlanner final : public MovePlanner {
 class TargetPlayerMoves final : public MovePlayer {
  public:
   explicit TargetPlayerMoves(TargetPlayer& player) : player_(player) {}
-  bool PlayTargets(const TargetList& targets) override { return player_.PlayTargets(targets); }
+  bool PlayTargets(const TargetList& targets, const GameLook& look) override {
+    return player_.PlayTargets(targets, look);
+  }
 
  private:
   TargetPlayer& player_;

@@ -92,16 +92,10 @@ inline bool Contains(const Rect& outer, const Rect& inner) {
          inner.bottom <= outer.bottom;
 }
 
-// The game reader watching a still desktop that shows the snapshot's window, with the aim computation
-// wired in as the program wires it.
+// The game reader watching a still desktop that shows the snapshot's window, with its aim state.
 struct Watcher {
   explicit Watcher(const GameSnapshot& snapshot)
-      : desktop(snapshot.screen.Clone(), snapshot.size.width, snapshot.size.height, BrowserLook{}.title) {
-    screen.SetAimComputation([this](const ScreenSignature& signature) {
-      return ComputeAim(aim, screen.Capture(), screen.GameWindow(), screen.Anchor(), signature,
-                        sim.clock.TickCount());
-    });
-  }
+      : desktop(snapshot.screen.Clone(), snapshot.size.width, snapshot.size.height, BrowserLook{}.title) {}
   Watcher(const Watcher&) = delete;
   Watcher& operator=(const Watcher&) = delete;
 
@@ -119,8 +113,8 @@ struct Watcher {
   Platform ports{desktop, sim.input, sim.clock, sim.messages, sim.shell, art};
   Random random;
   MouseDriver mouse{desktop, sim.input, sim.clock, sim.messages, random};
-  GameScreen screen{ports, mouse};
   AimState aim{sim.clock.TickCount()};
+  GameScreen screen{ports, mouse, aim};
 };
 
 }  // namespace zephyrin::bench

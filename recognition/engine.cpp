@@ -21,9 +21,8 @@ bool StartDetachedThread(std::function<void()> job) {
   }
 }
 
-Engine::Engine(std::shared_ptr<EngineState> state, const Point& aimPoint, const int32_t& aimHoldTime,
-               ThreadStarter startThread)
-    : state_(std::move(state)), aimPoint_(aimPoint), aimHoldTime_(aimHoldTime), startThread_(std::move(startThread)) {}
+Engine::Engine(std::shared_ptr<EngineState> state, ThreadStarter startThread)
+    : state_(std::move(state)), startThread_(std::move(startThread)) {}
 
 void Engine::SearchThread(const std::shared_ptr<EngineState>& state) { state->FinishSearch(Search()); }
 
@@ -32,7 +31,7 @@ TargetList Engine::Answer(TargetList targets) {
   return targets;
 }
 
-TargetList Engine::Interpret(ScreenSignature signature) {
+TargetList Engine::Interpret(const ScreenSignature& signature, const AimShot& aim) {
   EngineState& state = *state_;
   // Read once: a worker that ends during this call must not let a stale pending signature be
   // searched; the next call starts the search instead.
@@ -51,7 +50,7 @@ TargetList Engine::Interpret(ScreenSignature signature) {
   if (IsSeen(signature, position::kCornerButton)) return Answer(Click(position::kCornerButton));
   if (!IsSeen(signature, position::kBoardReady)) return Answer({});
 
-  if (aimPoint_.x != -1 && aimPoint_.y != -1 && aimHoldTime_ > 0) return {kAimShot};
+  if (aim.HasPoint() && aim.holdTime > 0) return {kAimShot};
 
   if (!thinking && changed) {
     state.lastThoughtSignature = state.pendingSignature;

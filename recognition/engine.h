@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/geometry.h"
 #include "recognition/engine_state.h"
+#include "recognition/game_look.h"
 #include "recognition/screen_signature.h"
 
 namespace zephyrin {
@@ -17,19 +17,16 @@ bool StartDetachedThread(std::function<void()> job);
 
 class Engine {
  public:
-  // aimPoint and aimHoldTime are the aim computation's results (game-window point, (-1, -1) for
-  // none; milliseconds, 0 when no shot is due), read on every Interpret. They, and the state,
-  // must outlive the engine; the state is shared with the controller and with running workers.
-  Engine(std::shared_ptr<EngineState> state, const Point& aimPoint, const int32_t& aimHoldTime,
-         ThreadStarter startThread = StartDetachedThread);
+  // The state is shared with the controller and with running workers.
+  explicit Engine(std::shared_ptr<EngineState> state, ThreadStarter startThread = StartDetachedThread);
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
   virtual ~Engine() = default;
 
   // Main thread. The first rule that applies decides: a button on screen (in a fixed order of
-  // preference), the board not ready, a shot due, else a search (at most one per board) and
-  // whatever result the last search left.
-  TargetList Interpret(ScreenSignature signature);
+  // preference), the board not ready, a shot due (the look's aim), else a search (at most one per
+  // board) and whatever result the last search left.
+  TargetList Interpret(const ScreenSignature& signature, const AimShot& aim);
 
   bool IsThinking() const { return state_->IsThinking(); }
   SearchPair GetSearchResult() const { return state_->SearchResult(); }
@@ -44,8 +41,6 @@ class Engine {
   TargetList Answer(TargetList targets);
 
   std::shared_ptr<EngineState> state_;
-  const Point& aimPoint_;
-  const int32_t& aimHoldTime_;
   ThreadStarter startThread_;
 };
 

@@ -5,12 +5,13 @@
 
 namespace zephyrin {
 
-GameScreen::GameScreen(const Platform& platform, MouseDriver& mouse)
+GameScreen::GameScreen(const Platform& platform, MouseDriver& mouse, AimState& aim)
     : platform_(platform),
       mouse_(mouse),
       finder_(platform.desktop, mouse),
       capture_(platform.desktop, platform.resources),
-      digits_(capture_) {
+      digits_(capture_),
+      aim_(aim) {
   location_.newWindowTime = platform_.clock.TickCount();
 }
 

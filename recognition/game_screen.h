@@ -5,10 +5,7 @@
 //
 // Everything here runs on the user-interface thread. Coordinates are game-window coordinates
 // (relative to the window's outer top-left corner) unless named screen coordinates.
-#include <array>
 #include <cstdint>
-#include <functional>
-#include <utility>
 
 #include "pixels/mouse_driver.h"
 #include "pixels/screen_capture.h"
@@ -16,6 +13,8 @@
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
 #include "platform/platform.h"
+#include "recognition/aim_state.h"
+#include "recognition/game_look.h"
 #include "recognition/game_window_finder.h"
 #include "recognition/location_state.h"
 #include "recognition/region_table.h"
@@ -23,25 +22,19 @@
 
 namespace zephyrin {
 
-// The aim computation run on every full build: given the fresh signature (and reading the same
-// snapshot), the point to aim a shot at, or (-1, -1).
-using AimComputation = std::function<Point(const ScreenSignature& signature)>;
-
-inline constexpr Point kNoAimPoint{-1, -1};
 // How long a new game window must have been in front before its browser zoom is reset.
 inline constexpr uint32_t kZoomResetDelay = 3000;
 
 class GameScreen {
  public:
-  GameScreen(const Platform& platform, MouseDriver& mouse);
+  // The aim state is the program's; every full build advances it.
+  GameScreen(const Platform& platform, MouseDriver& mouse, AimState& aim);
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
   virtual ~GameScreen() = default;
 
   // The program's own main window, which is never taken for the game's.
   void SetMainWindow(WindowHandle window) { finder_.SetMainWindow(window); }
-  // Without one, every build's aim point is (-1, -1).
-  void SetAimComputation(AimComputation aim) { aim_ = std::move(aim); }
 
   // Window discovery. FindGameWindow sets GameWindow (kNoWindow: none) and says whether it did.
   bool FindGameWindow();
@@ -79,10 +72,12 @@ class GameScreen {
   // The blank signature while the game is not located; the previous one, unprobed, while the
   // primary button is down.
   ScreenSignature BuildSignature();
+  // BuildSignature, and everything it leaves behind, as one value.
+  GameLook TakeLook();
   const ScreenSignature& CurrentSignature() const { return currentSignature_; }
-  // The last full build's aim point; the reference stays valid for the object's life.
-  const Point& AimPoint() const { return aimPoint_; }
-  const std::array<Bitmap, kSignatureLength>& RegionSnapshots() const { return regionSnapshots_; }
+  // The last full build's aim point.
+  Point AimPoint() const { return aimPoint_; }
+  const RegionPictures& RegionSnapshots() const { return regionSnapshots_; }
 
   // The window snapshot and the match tolerance.
   ScreenCapture& Capture() { return capture_; }
@@ -103,9 +98,9 @@ class GameScreen {
   RegionLayout layout_{};
   LocationState location_;
   ScreenSignature currentSignature_ = BlankSignature();
+  AimState& aim_;
   Point aimPoint_ = kNoAimPoint;
-  std::array<Bitmap, kSignatureLength> regionSnapshots_;
-  AimComputation aim_;
+  RegionPictures regionSnapshots_;
 };
 
 }  // namespace zephyrin

@@ -1,5 +1,5 @@
 #pragma once
-// The game reader as the target player sees it: a live view, read target by target.
+// The game reader as the target player sees it: a live view of where the game is.
 #include "recognition/game_screen.h"
 #include "recognition/target_player.h"
 
@@ -12,14 +12,6 @@ class GameScreenField final : public PlayingField {
   bool IsGameAreaLocated() const override { return screen_.IsGameAreaLocated(); }
   bool IsGameForeground() const override { return screen_.IsGameForeground(); }
   WindowHandle GameWindow() const override { return screen_.GameWindow(); }
-  Rect Region(int32_t position) const override {
-    return position >= 0 && static_cast<size_t>(position) < kSignatureLength
-               ? screen_.RegionTable()[static_cast<size_t>(position)]
-               : Rect{};
-  }
-  Rect ParkRect() const override { return screen_.ParkRect(); }
-  Rect ConfirmRect() const override { return screen_.ConfirmRect(); }
-  Point AimPoint() const override { return screen_.AimPoint(); }
 
  private:
   const GameScreen& screen_;

@@ -3,21 +3,15 @@
 #include "recognition/play_timings.h"
 
 namespace zephyrin {
-namespace {
-
-bool IsValid(Point aim) { return aim.x != -1 && aim.y != -1; }
-
-}  // namespace
-
 TargetPlayer::TargetPlayer(const PlayingField& field, PlayControls controls, AimState& aim, MouseDriver& mouse,
                            const Desktop& desktop, const Clock& clock)
     : field_(field), controls_(controls), aim_(aim), mouse_(mouse), desktop_(desktop), clock_(clock) {}
 
-bool TargetPlayer::PlayTargets(const TargetList& targets) {
+bool TargetPlayer::PlayTargets(const TargetList& targets, const GameLook& look) {
   if (!field_.IsGameAreaLocated() || mouse_.IsPrimaryButtonDown()) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayPlay(targets[i])) break;
-    Play(targets[i]);
+    Play(targets[i], look);
     if (i + 1 < targets.size()) {
       mouse_.WaitPumping(StepInterval(controls_.playSpeed));
     }
@@ -33,22 +27,23 @@ bool TargetPlayer::MayPlay(int32_t code) const {
   return field_.IsGameForeground();
 }
 
-void TargetPlayer::Play(int32_t code) {
+void TargetPlayer::Play(int32_t code, const GameLook& look) {
   if (code == kAimShot) {
-    if (IsValid(field_.AimPoint())) PlayAimShot();
+    if (look.aim.HasPoint()) PlayAimShot(look.layout, look.aim);
   } else if (code == static_cast<int32_t>(position::kCornerSequence)) {
-    PlayCornerSequence();
+    PlayCornerSequence(look.layout);
   } else if (code >= 0 && static_cast<size_t>(code) < kSignatureLength) {
-    mouse_.ClickOnceInRect(field_.GameWindow(), field_.Region(code), mouse_button::kPrimary, true, kRestoreDelay, 0);
+    mouse_.ClickOnceInRect(field_.GameWindow(), look.layout.regions[static_cast<size_t>(code)], mouse_button::kPrimary,
+                           true, kRestoreDelay, 0);
   }
   // Codes outside the region table name nothing to click.
 }
 
-void TargetPlayer::PlayAimShot() {
+void TargetPlayer::PlayAimShot(const RegionLayout& layout, const AimShot& aim) {
   const WindowHandle window = field_.GameWindow();
-  mouse_.MoveIntoRect(window, field_.ParkRect(), false, 0);
-  const bool held = mouse_.PressAndHold(window, field_.AimPoint(), mouse_button::kPrimary, aim_.aimHoldTime, true,
-                                        false, kRestoreDelay);
+  mouse_.MoveIntoRect(window, layout.park, false, 0);
+  const bool held =
+      mouse_.PressAndHold(window, aim.point, mouse_button::kPrimary, aim.holdTime, true, false, kRestoreDelay);
   if (!held) {
     // The user took the mouse: hand the cursor back and give them time.
     if (desktop_.IsWindow(window)) mouse_.MoveCursorTo(controls_.savedCursorPos);
@@ -57,14 +52,14 @@ void TargetPlayer::PlayAimShot() {
   aim_.RecordShot(clock_.TickCount());
 }
 
-void TargetPlayer::PlayCornerSequence() {
+void TargetPlayer::PlayCornerSequence(const RegionLayout& layout) {
   const WindowHandle window = field_.GameWindow();
-  mouse_.ClickOnceInRect(window, field_.Region(position::kCornerSequence), mouse_button::kPrimary, true, kRestoreDelay,
-                         0);
+  mouse_.ClickOnceInRect(window, layout.regions[position::kCornerSequence], mouse_button::kPrimary, true,
+                         kRestoreDelay, 0);
   mouse_.WaitPumping(kCornerStepWait);
-  mouse_.ClickOnceInRect(window, field_.ConfirmRect(), mouse_button::kPrimary, true, 0, 0);
+  mouse_.ClickOnceInRect(window, layout.confirm, mouse_button::kPrimary, true, 0, 0);
   mouse_.WaitPumping(kCornerStepWait);
-  mouse_.MoveIntoRect(window, field_.ParkRect(), false, 0);
+  mouse_.MoveIntoRect(window, layout.park, false, 0);
 }
 
 }  // namespace zephyrin

@@ -109,11 +109,8 @@ int Inspect(const Arguments& arguments) {
   const Platform ports{sim.windows, sim.input, sim.clock, sim.messages, sim.shell, art};
   Random random;
   MouseDriver mouse(sim.windows, sim.input, sim.clock, sim.messages, random);
-  GameScreen screen(ports, mouse);
   AimState aim(sim.clock.TickCount());
-  screen.SetAimComputation([&](const ScreenSignature& seen) {
-    return ComputeAim(aim, screen.Capture(), screen.GameWindow(), screen.Anchor(), seen, sim.clock.TickCount());
-  });
+  GameScreen screen(ports, mouse, aim);
 
   bool located = false;
   for (int phase = kFirstSearchPhase; phase <= kLastSearchPhase && !located; ++phase) {

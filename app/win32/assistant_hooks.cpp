@@ -35,10 +35,4 @@ void AssistantHooks::OnTimer(uint32_t id) {
 
 bool AssistantHooks::OnCommand(int id) { return assistant_ && assistant_->controller.OnCommand(id); }
 
-const Bitmap* AssistantHooks::RegionSnapshot(size_t position) const {
-  if (!assistant_) return nullptr;
-  const auto& snapshots = assistant_->screen.RegionSnapshots();
-  return position < snapshots.size() ? &snapshots[position] : nullptr;
-}
-
 }  // namespace zephyrin

@@ -1,20 +1,18 @@
 #pragma once
 // The main window's hooks over the assistant: start-up builds it on the window's views and loads
-// the settings; from then on the window's timers and play commands go to its controller, and the
-// board preview reads what its game reader saw.
+// the settings; from then on the window's timers and play commands go to its controller.
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "app/assistant.h"
 #include "app/win32/main_window_hooks.h"
-#include "chrome/preview_source.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
 
 namespace zephyrin {
 
-class AssistantHooks : public MainWindowHooks, private PreviewSource {
+class AssistantHooks : public MainWindowHooks {
  public:
   // modulePath: the executable's full path (UTF-8); the settings file and the sound sit beside it.
   AssistantHooks(const Platform& platform, std::string modulePath)
@@ -33,15 +31,10 @@ class AssistantHooks : public MainWindowHooks, private PreviewSource {
   bool AutoPlayOn() const override { return assistant_ && assistant_->state.AutoPlayOn; }
   WindowHandle GameWindow() const override { return assistant_ ? assistant_->screen.GameWindow() : kNoWindow; }
 
-  const PreviewSource& Preview() const override { return *this; }
   Shell& ShellPort() override { return platform_.shell; }
   const Input& InputPort() const override { return platform_.input; }
 
  private:
-  const Bitmap* RegionSnapshot(size_t position) const override;
-  Point AimBoardPoint() const override { return assistant_ ? assistant_->aim.aimBoardPoint : Point{0, 0}; }
-  bool AlwaysHint() const override { return ProgramSettings().AlwaysHint; }
-
   Platform platform_;
   std::string modulePath_;
   std::unique_ptr<Assistant> assistant_;  // from Start on

@@ -21,7 +21,7 @@ void Place(HWND control, const Placement& p) { MoveWindow(control, p.x, p.y, p.w
 CBaseTemplateDlg::CBaseTemplateDlg(MainWindowHooks& hooks)
     : CSkinDialog(kMainDialogId, resource::kSkin),
       hooks_(hooks),
-      display_(hooks.Preview()),
+      display_(Skin()),
       commands_(*this, hooks, hooks.ShellPort()) {
   icon_ = LoadProgramIcon(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
   smallIcon_ = LoadProgramIcon(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));

@@ -6,7 +6,6 @@
 
 #include "app/win32/window_command_hooks.h"
 #include "chrome/main_window_view.h"
-#include "chrome/preview_source.h"
 #include "chrome/preview_view.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
@@ -34,7 +33,6 @@ class MainWindowHooks : public WindowCommandHooks {
   // The main window's commands (buttons and menus); true when handled.
   virtual bool OnCommand(int id) { return (void)id, false; }
 
-  virtual const PreviewSource& Preview() const = 0;
   virtual Shell& ShellPort() = 0;
   // The keyboard state the news ticker's start reads (Ctrl held: no ticker).
   virtual const Input& InputPort() const = 0;

@@ -31,6 +31,7 @@ class CSkinDialog : public CDialog, public MainWindowView {
 
   // The skin's size in pixels, (0, 0) when it could not be loaded.
   SIZE SkinSize() const { return skin_.GetSize(); }
+  const CBitmap& Skin() const { return skin_; }
   // Resizes the window (keeping its top-left corner) so its client area is exactly the skin.
   void FitClientToSkin();
 

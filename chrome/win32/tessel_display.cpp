@@ -1,31 +1,26 @@
 #include "chrome/win32/tessel_display.h"
 
+#include "chrome/main_window_layout.h"
 #include "chrome/win32/buffer_dc.h"
 #include "chrome/win32/dib_bitmap.h"
 #include "resources/art/resource_ids.h"
 
 namespace zephyrin {
 
-namespace {
-
-// The preview sits here on the dialog; the background continues the skin from the same point.
-constexpr POINT kOrigin{8, 11};
-
-}  // namespace
-
-TesselDisplay::TesselDisplay(const PreviewSource& source) : source_(source) {
-  background_.Load(resource::kSkin);
+TesselDisplay::TesselDisplay(const CBitmap& skin) : background_(skin) {
   gem_.Load(resource::kPreviewGem);
   ring_.Load(resource::kPreviewRing);
 }
 
-void TesselDisplay::SetSignature(const ScreenSignature& signature) {
-  model_.SetSignature(signature);
+void TesselDisplay::SetLook(const GameLook& look, bool alwaysHint) {
+  look_ = look;
+  alwaysHint_ = alwaysHint;
+  model_.SetSignature(look.signature);
   Invalidate(true);
 }
 
 void TesselDisplay::SetTargets(const TargetList& targets) {
-  model_.SetTargets(targets, source_.AimBoardPoint());
+  model_.SetTargets(targets, look_.aimBoardPoint);
   Invalidate(true);
 }
 
@@ -36,15 +31,16 @@ void TesselDisplay::OnPaint() {
   {
     MemoryDc memory(target);
     SelectedObject selected(memory.get(), background_.GetSafeHandle());
+    // The preview lies over the skin at its placement's corner: the background continues it.
     if (background_) {
-      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.get(), kOrigin.x,
-             kOrigin.y, SRCCOPY);
+      BitBlt(target, 0, 0, client.right - client.left, client.bottom - client.top, memory.get(), kPreviewPlacement.x,
+             kPreviewPlacement.y, SRCCOPY);
     }
   }
 
-  const PreviewFrame frame = model_.Paint(source_.AlwaysHint());
+  const PreviewFrame frame = model_.Paint(alwaysHint_);
   for (const PreviewPicture& picture : frame.pictures) {
-    const Bitmap* snapshot = source_.RegionSnapshot(picture.position);
+    const std::shared_ptr<const Bitmap>& snapshot = look_.pictures[picture.position];
     if (!snapshot || !*snapshot) continue;
     CTransBmp drawn;
     drawn.Attach(CreateDibSection(*snapshot));

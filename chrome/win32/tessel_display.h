@@ -1,8 +1,7 @@
 #pragma once
-// The board preview: the DISPLAY panel's picture of what the game shows (the region snapshots of
+// The board preview: the DISPLAY panel's picture of what the game shows (the region pictures of
 // the recognised elements) and the red marker on the next target.
 #include "chrome/preview_model.h"
-#include "chrome/preview_source.h"
 #include "chrome/preview_view.h"
 #include "chrome/win32/trans_bmp.h"
 #include "toolkit/controls.h"
@@ -12,11 +11,11 @@ namespace zephyrin {
 
 class TesselDisplay : public CStatic, public PreviewView {
  public:
-  // Loads the background (the skin) and the two marker pictures. The source must outlive the
-  // preview.
-  explicit TesselDisplay(const PreviewSource& source);
+  // Loads the two marker pictures; the background continues `skin`, the main window's, which
+  // must outlive the preview.
+  explicit TesselDisplay(const CBitmap& skin);
 
-  void SetSignature(const ScreenSignature& signature) override;
+  void SetLook(const GameLook& look, bool alwaysHint) override;
   void SetTargets(const TargetList& targets) override;
 
  protected:
@@ -24,9 +23,10 @@ class TesselDisplay : public CStatic, public PreviewView {
   BOOL OnEraseBkgnd(HDC) override { return FALSE; }
 
  private:
-  const PreviewSource& source_;
+  const CBitmap& background_;
   PreviewModel model_;
-  CBitmap background_;
+  GameLook look_;
+  bool alwaysHint_ = false;
   CTransBmp gem_;
   CTransBmp ring_;
 };

@@ -119,7 +119,8 @@ TEST(ShowHintCommand, ShowsThePlanOnThePreviewWhateverAlwaysHintSays) {
     rig.game.roundScore = 40;
     rig.planner.plan = [](const ScreenSignature&) { return TargetList{4}; };
     rig.Press(kShowHintButtonId);
-    EXPECT_EQ(rig.view.calls, (std::vector<std::string>{"signature", "status 4 Tokens: 40", "status 3 Best: 40",
+    // The look is counted, then shown, as every look the controller acts on.
+    EXPECT_EQ(rig.view.calls, (std::vector<std::string>{"status 4 Tokens: 40", "status 3 Best: 40", "signature",
                                                         "targets 4"}));
     EXPECT_TRUE(rig.player.plays.empty());
     EXPECT_FALSE(rig.state.AutoPlayOn);

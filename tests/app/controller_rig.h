@@ -39,7 +39,7 @@ class FakeGame final : public GameReader {
   int32_t finalScore = 0;
   int32_t roundScore = 0;
   bool leftThird = false;
-  int looks = 0;     // BuildSignature calls
+  int looks = 0;     // TakeLook calls
   int locates = 0;   // location attempts
 
   bool IsGameWindowFound() const override { return found_; }
@@ -56,9 +56,11 @@ class FakeGame final : public GameReader {
     return IsGameAreaLocated() && sim_.windows.ForegroundWindow() == window;
   }
   void BringGameToFront() override { sim_.windows.SetForegroundWindow(window); }
-  ScreenSignature BuildSignature() override {
+  GameLook TakeLook() override {
     ++looks;
-    return LocateGameArea() ? screen : BlankSignature();
+    GameLook look;
+    if (LocateGameArea()) look.signature = screen;
+    return look;
   }
   int32_t ReadFinalScore() override { return finalScore; }
   int32_t ReadRoundScore() override { return roundScore; }
@@ -78,10 +80,10 @@ class FakePlanner final : public MovePlanner {
   SearchPair result = kNoSearchResult;
   int interprets = 0;
 
-  TargetList Interpret(const ScreenSignature& signature) override {
+  TargetList Interpret(const GameLook& look) override {
     ++interprets;
     if (thinkOnInterpret) thinking = true;
-    return plan(signature);
+    return plan(look.signature);
   }
   bool IsThinking() const override { return thinking; }
   SearchPair SearchResult() const override { return result; }
@@ -98,7 +100,7 @@ class FakePlayer final : public MovePlayer {
   std::vector<Play> plays;
   std::function<void(const TargetList&)> during;  // what playing the list takes (waits, user actions)
 
-  bool PlayTargets(const TargetList& targets) override {
+  bool PlayTargets(const TargetList& targets, const GameLook&) override {
     plays.push_back({clock_.Elapsed(), targets});
     if (during) during(targets);
     return true;

@@ -39,7 +39,7 @@ class RecordingView final : public MainWindowView, public PreviewView {
     calls.push_back(on ? "buttons on" : "buttons off");
   }
   void SetCollapseButton(bool) override { calls.push_back("collapse"); }
-  void SetSignature(const ScreenSignature&) override {
+  void SetLook(const GameLook&, bool) override {
     ++signatures;
     calls.push_back("signature");
   }

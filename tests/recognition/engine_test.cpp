@@ -44,7 +44,10 @@ struct EngineRig {
   Point aimPoint{-1, -1};
   int32_t aimHoldTime = 0;
   HeldThreads threads;
-  Engine engine{state, aimPoint, aimHoldTime, threads.Starter()};
+  Engine engine{state, threads.Starter()};
+
+  // A look with the rig's aim.
+  TargetList Interpret(const ScreenSignature& signature) { return engine.Interpret(signature, {aimPoint, aimHoldTime}); }
 };
 
 const ScreenSignature kReadyBoard = Seen({12});
@@ -81,7 +84,7 @@ TEST(Engine, FirstApplicableRuleDecides) {
     rig.aimPoint = c.aim;
     rig.aimHoldTime = c.holdTime;
     const ScreenSignature signature = Seen(c.seen);
-    EXPECT_EQ(rig.engine.Interpret(signature), c.expected) << signature;
+    EXPECT_EQ(rig.Interpret(signature), c.expected) << signature;
     EXPECT_EQ(rig.engine.IsThinking(), c.searches) << signature;
     EXPECT_EQ(rig.threads.attempts, c.searches ? 1 : 0) << signature;
   }
@@ -89,50 +92,50 @@ TEST(Engine, FirstApplicableRuleDecides) {
 
 TEST(Engine, ShortSignaturesReadMissingPositionsAsNotSeen) {
   EngineRig rig;
-  EXPECT_EQ(rig.engine.Interpret(""), TargetList{});
-  EXPECT_EQ(rig.engine.Interpret("X"), TargetList{0});
-  EXPECT_EQ(rig.engine.Interpret("............X"), TargetList{});
+  EXPECT_EQ(rig.Interpret(""), TargetList{});
+  EXPECT_EQ(rig.Interpret("X"), TargetList{0});
+  EXPECT_EQ(rig.Interpret("............X"), TargetList{});
   EXPECT_TRUE(rig.engine.IsThinking());
 }
 
 TEST(Engine, ABoardIsSearchedOnceUntilAFixedRuleOrAChangeIntervenes) {
   EngineRig rig;
-  EXPECT_EQ(rig.engine.Interpret(kReadyBoard), TargetList{});
-  EXPECT_EQ(rig.engine.Interpret(kReadyBoard), TargetList{});
+  EXPECT_EQ(rig.Interpret(kReadyBoard), TargetList{});
+  EXPECT_EQ(rig.Interpret(kReadyBoard), TargetList{});
   rig.threads.FinishAll();
   EXPECT_FALSE(rig.engine.IsThinking());
   EXPECT_EQ(rig.engine.GetSearchResult(), kNoSearchResult);
-  rig.engine.Interpret(kReadyBoard);
+  rig.Interpret(kReadyBoard);
   EXPECT_EQ(rig.threads.attempts, 1);
 
-  rig.engine.Interpret(Seen({12, 20}));  // any changed character searches again
+  rig.Interpret(Seen({12, 20}));  // any changed character searches again
   EXPECT_EQ(rig.threads.attempts, 2);
   rig.threads.FinishAll();
 
-  EXPECT_EQ(rig.engine.Interpret(Seen({0})), TargetList{0});
-  rig.engine.Interpret(Seen({12, 20}));  // the same board after a button screen
+  EXPECT_EQ(rig.Interpret(Seen({0})), TargetList{0});
+  rig.Interpret(Seen({12, 20}));  // the same board after a button screen
   EXPECT_EQ(rig.threads.attempts, 3);
   rig.threads.FinishAll();
 
   // An aim shot is no fixed rule: the board stays thought on.
   rig.aimPoint = {100, 100};
   rig.aimHoldTime = 400;
-  EXPECT_EQ(rig.engine.Interpret(Seen({12, 20})), TargetList{kAimShot});
+  EXPECT_EQ(rig.Interpret(Seen({12, 20})), TargetList{kAimShot});
   rig.aimHoldTime = 0;
-  rig.engine.Interpret(Seen({12, 20}));
+  rig.Interpret(Seen({12, 20}));
   EXPECT_EQ(rig.threads.attempts, 3);
 }
 
 TEST(Engine, WhileThinkingNothingStartsAndThePendingSignatureStays) {
   EngineRig rig;
-  rig.engine.Interpret(kReadyBoard);
-  EXPECT_EQ(rig.engine.Interpret(Seen({12, 20})), TargetList{});
-  EXPECT_EQ(rig.engine.Interpret(Seen({3})), TargetList{3});  // fixed rules still answer
+  rig.Interpret(kReadyBoard);
+  EXPECT_EQ(rig.Interpret(Seen({12, 20})), TargetList{});
+  EXPECT_EQ(rig.Interpret(Seen({3})), TargetList{3});  // fixed rules still answer
   EXPECT_EQ(rig.threads.attempts, 1);
   EXPECT_EQ(rig.state->pendingSignature, kReadyBoard);
 
   rig.threads.FinishAll();
-  rig.engine.Interpret(Seen({12, 20}));
+  rig.Interpret(Seen({12, 20}));
   EXPECT_EQ(rig.threads.attempts, 2);
   EXPECT_EQ(rig.state->pendingSignature, Seen({12, 20}));
 }
@@ -140,24 +143,24 @@ TEST(Engine, WhileThinkingNothingStartsAndThePendingSignatureStays) {
 TEST(Engine, AThreadThatCannotStartEndsThinkingAndIsNotRetriedForTheSameBoard) {
   EngineRig rig;
   rig.threads.refuse = true;
-  EXPECT_EQ(rig.engine.Interpret(kReadyBoard), TargetList{});
+  EXPECT_EQ(rig.Interpret(kReadyBoard), TargetList{});
   EXPECT_FALSE(rig.engine.IsThinking());
-  rig.engine.Interpret(kReadyBoard);
+  rig.Interpret(kReadyBoard);
   EXPECT_EQ(rig.threads.attempts, 1);
-  rig.engine.Interpret(Seen({12, 21}));
+  rig.Interpret(Seen({12, 21}));
   EXPECT_EQ(rig.threads.attempts, 2);
 }
 
 TEST(Engine, AValidSearchResultIsAnsweredUntilTheNextSearchClearsIt) {
   EngineRig rig;
-  rig.engine.Interpret(kReadyBoard);
+  rig.Interpret(kReadyBoard);
   rig.threads.jobs.clear();
   rig.state->FinishSearch({3, 7});  // as a search that found a move would
-  EXPECT_EQ(rig.engine.Interpret(kReadyBoard), (TargetList{3, 7}));
-  EXPECT_EQ(rig.engine.Interpret(Seen({12, 20})), TargetList{});
+  EXPECT_EQ(rig.Interpret(kReadyBoard), (TargetList{3, 7}));
+  EXPECT_EQ(rig.Interpret(Seen({12, 20})), TargetList{});
   EXPECT_EQ(rig.engine.GetSearchResult(), kNoSearchResult);
   rig.state->FinishSearch({3, -1});
-  EXPECT_EQ(rig.engine.Interpret(Seen({12, 20})), TargetList{});
+  EXPECT_EQ(rig.Interpret(Seen({12, 20})), TargetList{});
 }
 
 // Waits for another thread without sleeping; the deadline only keeps a fault from hanging the run.
@@ -172,10 +175,8 @@ bool WaitUntil(const std::function<bool()>& done) {
 
 TEST(EngineWorker, PublishesItsResultOnARealThread) {
   auto state = std::make_shared<EngineState>();
-  const Point aimPoint{-1, -1};
-  const int32_t aimHoldTime = 0;
-  Engine engine(state, aimPoint, aimHoldTime);
-  EXPECT_EQ(engine.Interpret(kReadyBoard), TargetList{});
+  Engine engine(state);
+  EXPECT_EQ(engine.Interpret(kReadyBoard, AimShot{}), TargetList{});
   ASSERT_TRUE(WaitUntil([&] { return !engine.IsThinking(); }));
   EXPECT_EQ(engine.GetSearchResult(), kNoSearchResult);
   ASSERT_TRUE(WaitUntil([&] { return state.use_count() == 2; }));  // the worker let go; the engine holds on
@@ -186,11 +187,9 @@ TEST(EngineWorker, WorkersOutlivingTheEngineAndTheApplicationsStateAreSafe) {
   for (int i = 0; i < 200; ++i) {
     auto state = std::make_shared<EngineState>();
     states.push_back(state);
-    const Point aimPoint{-1, -1};
-    const int32_t aimHoldTime = 0;
-    Engine engine(std::move(state), aimPoint, aimHoldTime);
-    engine.Interpret(kReadyBoard);
-  }  // engine, its aim inputs and every other owner of the state are gone; workers may still run
+    Engine engine(std::move(state));
+    engine.Interpret(kReadyBoard, AimShot{});
+  }  // the engine and every other owner of the state are gone; workers may still run
   for (const auto& state : states) {
     ASSERT_TRUE(WaitUntil([&] { return state.expired(); }));
   }

@@ -115,7 +115,8 @@ struct Rig {
   Platform ports = sim.Ports();
   Random random;
   MouseDriver mouse{sim.windows, sim.input, sim.clock, sim.messages, random};
-  GameScreen screen{ports, mouse};
+  AimState aim{sim.clock.TickCount()};
+  GameScreen screen{ports, mouse, aim};
 };
 
 }  // namespace zephyrin::game_test

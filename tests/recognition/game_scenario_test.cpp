@@ -107,7 +107,8 @@ class Scene {
   Platform ports{sim.windows, sim.input, sim.clock, sim.messages, sim.shell, art};
   Random random;
   MouseDriver mouse{sim.windows, sim.input, sim.clock, sim.messages, random};
-  GameScreen screen{ports, mouse};
+  AimState aim{sim.clock.TickCount()};
+  GameScreen screen{ports, mouse, aim};
 
  private:
   void Decoy(SimWindowSpec spec) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "pixels/bitmap_region.h"
+#include "recognition/aim.h"
 #include "recognition/game_screen.h"
 #include "recognition/region_table.h"
 #include "tests/recognition/score_digits.h"
@@ -38,43 +39,70 @@ bool SameBytes(const Bitmap& a, const Bitmap& b) {
   return std::equal(a.Bits(), a.Bits() + a.SizeBytes(), b.Bits());
 }
 
+// Every aim sets its distance limit from the look's signature (120, or 300 while 20 shows): a
+// limit no aim sets tells that none ran.
+constexpr int32_t kNotAimed = -1;
+
+// The empty board is the backdrop, so the sky of every screen here lies open to the aim.
 class SignatureBuilderTest : public ::testing::Test {
  protected:
   SignatureBuilderTest() {
-    rig.screen.SetAimComputation([this](const ScreenSignature& signature) {
-      aimedWith.push_back(signature);
-      return Point{static_cast<int32_t>(aimedWith.size()), 77};
-    });
+    rig.sim.resources.Add(169, Solid(kBoardRegionWidth, kBoardRegionHeight, kBackdrop));
+    rig.aim.distanceLimit = kNotAimed;
+  }
+
+  // The aim's answer for the last look: the confirmed point on the board, in window coordinates.
+  Point ConfirmedAim() const {
+    const Rect board = BoardRegion(kAnchor);
+    return {board.left + rig.aim.aimBoardPoint.x, board.top + rig.aim.aimBoardPoint.y};
   }
 
   Rig rig;
-  std::vector<ScreenSignature> aimedWith;
 };
 
 TEST_F(SignatureBuilderTest, NotLocatedGivesTheBlankSignatureAndChangesNothing) {
   EXPECT_EQ(rig.screen.BuildSignature(), BlankSignature());
+  EXPECT_EQ(rig.aim.distanceLimit, kNotAimed);
   const WindowHandle game = rig.AddWindow(kWindow, Screen({kSmallButton}));
-  const ScreenSignature seen = rig.screen.BuildSignature();
+  rig.screen.BuildSignature();
+  const ScreenSignature seen = rig.screen.BuildSignature();  // the second look confirms an aim
   ASSERT_EQ(seen[kSmallButton], kSeen);
   const Point aim = rig.screen.AimPoint();
+  ASSERT_NE(aim, kNoAimPoint);
   rig.sim.windows.Destroy(game);
+  rig.aim.distanceLimit = kNotAimed;
   EXPECT_EQ(rig.screen.BuildSignature(), BlankSignature());
   EXPECT_EQ(rig.screen.CurrentSignature(), seen);
   EXPECT_EQ(rig.screen.AimPoint(), aim);
-  EXPECT_EQ(aimedWith.size(), 1u);
+  EXPECT_EQ(rig.aim.distanceLimit, kNotAimed);
   EXPECT_TRUE(rig.screen.RegionSnapshots()[kSmallButton]);
 }
 
 TEST_F(SignatureBuilderTest, EachBuildProbesAimsAndReturnsTheSignature) {
-  rig.AddWindow(kWindow, Screen({4, 12, 16}));
+  rig.AddWindow(kWindow, Screen({4, 12, 20}));
   const ScreenSignature signature = rig.screen.BuildSignature();
   // 11: the game-over search finds the button of the anchor's own marker.
-  EXPECT_EQ(signature, "....X......XX...X........");
+  EXPECT_EQ(signature, "....X......XX.......X....");
   EXPECT_EQ(signature.size(), kSignatureLength);
-  ASSERT_EQ(aimedWith.size(), 1u);
-  EXPECT_EQ(aimedWith[0], signature);
-  EXPECT_EQ(rig.screen.AimPoint(), (Point{1, 77}));
-  EXPECT_EQ(&rig.screen.AimPoint(), &rig.screen.AimPoint());
+  EXPECT_EQ(rig.aim.distanceLimit, 300) << "aimed with this look's signature";
+  EXPECT_EQ(rig.screen.AimPoint(), kNoAimPoint) << "a first candidate is not aimed at";
+  rig.screen.BuildSignature();
+  EXPECT_EQ(rig.screen.AimPoint(), ConfirmedAim());
+}
+
+TEST_F(SignatureBuilderTest, TheLookCarriesWhatTheBuildLeft) {
+  rig.AddWindow(kWindow, Screen({kSmallButton, 12}));
+  rig.screen.BuildSignature();
+  const GameLook look = rig.screen.TakeLook();
+  EXPECT_EQ(look.signature, rig.screen.CurrentSignature());
+  EXPECT_EQ(look.anchor, kAnchor);
+  EXPECT_EQ(look.layout.regions, rig.screen.RegionTable());
+  EXPECT_EQ(look.layout.park, rig.screen.ParkRect());
+  EXPECT_EQ(look.aim, (AimShot{ConfirmedAim(), rig.aim.aimHoldTime}));
+  EXPECT_GT(look.aim.holdTime, 0);
+  EXPECT_EQ(look.aimBoardPoint, rig.aim.aimBoardPoint);
+  EXPECT_EQ(look.pictures[kSmallButton], rig.screen.RegionSnapshots()[kSmallButton]);
+  EXPECT_TRUE(look.pictures[kSmallButton]);
 }
 
 TEST_F(SignatureBuilderTest, HeldButtonKeepsThePreviousAnswersWhileLocked) {
@@ -83,10 +111,12 @@ TEST_F(SignatureBuilderTest, HeldButtonKeepsThePreviousAnswersWhileLocked) {
   ASSERT_EQ(first[kSmallButton], kSeen);
   rig.sim.windows.SetPicture(game, Screen({7}));
   rig.sim.hand.Press();
+  const Point aim = rig.screen.AimPoint();
+  rig.aim.distanceLimit = kNotAimed;
   EXPECT_EQ(rig.screen.BuildSignature(), first);
   EXPECT_EQ(rig.screen.BuildSignature(), first);
-  EXPECT_EQ(aimedWith.size(), 1u);
-  EXPECT_EQ(rig.screen.AimPoint(), (Point{1, 77}));
+  EXPECT_EQ(rig.aim.distanceLimit, kNotAimed);
+  EXPECT_EQ(rig.screen.AimPoint(), aim);
   rig.sim.hand.Release();
   EXPECT_EQ(rig.screen.BuildSignature()[7], kSeen);
 }
@@ -95,7 +125,7 @@ TEST_F(SignatureBuilderTest, HeldButtonBeforeTheGameIsLockedGivesBlank) {
   rig.AddWindow(kWindow, Screen({kSmallButton}));
   rig.sim.hand.Press();
   EXPECT_EQ(rig.screen.BuildSignature(), BlankSignature());
-  EXPECT_TRUE(aimedWith.empty());
+  EXPECT_EQ(rig.aim.distanceLimit, kNotAimed);
 }
 
 TEST_F(SignatureBuilderTest, RegionSnapshotIsTakenTheFirstTimeItsElementShows) {
@@ -108,11 +138,11 @@ TEST_F(SignatureBuilderTest, RegionSnapshotIsTakenTheFirstTimeItsElementShows) {
   rig.sim.windows.SetPicture(game, firstLook.Clone());
   ASSERT_EQ(rig.screen.BuildSignature()[kSmallButton], kSeen);
   const Bitmap expected = CropBitmap(firstLook, Region(kSmallButton));
-  EXPECT_TRUE(SameBytes(rig.screen.RegionSnapshots()[kSmallButton], expected));
+  EXPECT_TRUE(SameBytes(*rig.screen.RegionSnapshots()[kSmallButton], expected));
 
   rig.sim.windows.SetPicture(game, Screen({kSmallButton}, 1));  // a different picture, seen again
   ASSERT_EQ(rig.screen.BuildSignature()[kSmallButton], kSeen);
-  EXPECT_TRUE(SameBytes(rig.screen.RegionSnapshots()[kSmallButton], expected));
+  EXPECT_TRUE(SameBytes(*rig.screen.RegionSnapshots()[kSmallButton], expected));
   for (size_t p = 0; p < kSignatureLength; ++p) {
     EXPECT_EQ(static_cast<bool>(rig.screen.RegionSnapshots()[p]), p == 11 || p == kSmallButton) << p;
   }

@@ -31,16 +31,22 @@ struct FakeField : PlayingField {
   bool IsGameAreaLocated() const override { return located; }
   bool IsGameForeground() const override { return desktop.ForegroundWindow() == game; }
   WindowHandle GameWindow() const override { return game; }
-  Rect Region(int32_t position) const override { return RegionOf(position); }
-  Rect ParkRect() const override { return kPark; }
-  Rect ConfirmRect() const override { return kConfirm; }
-  Point AimPoint() const override { return aimPoint; }
 
   const Desktop& desktop;
   const WindowHandle game;
   bool located = true;
-  Point aimPoint{-1, -1};
 };
+
+// The look a plan is played from: every region, the park and confirmation rectangles, no aim.
+GameLook LookWithRegions() {
+  GameLook look;
+  for (size_t position = 0; position < kSignatureLength; ++position) {
+    look.layout.regions[position] = RegionOf(static_cast<int32_t>(position));
+  }
+  look.layout.park = kPark;
+  look.layout.confirm = kConfirm;
+  return look;
+}
 
 // One press of the primary button as the game window saw it.
 struct Press {
@@ -66,7 +72,7 @@ struct PlayerRig {
     sim.windows.SetForegroundWindow(game);
   }
 
-  bool Play(const TargetList& targets) { return player.PlayTargets(targets); }
+  bool Play(const TargetList& targets) { return player.PlayTargets(targets, look); }
 
   // The times of the program's absolute moves, in order.
   std::vector<SimTime> MoveTimes() const {
@@ -103,6 +109,7 @@ struct PlayerRig {
   Random random;
   MouseDriver mouse{sim.windows, sim.input, sim.clock, sim.messages, random};
   FakeField field{sim.windows, game};
+  GameLook look = LookWithRegions();
   AimState aim{sim.clock.TickCount()};
 
   bool autoPlayOn = true;
@@ -182,8 +189,8 @@ TEST(TargetPlayer, NothingIsPlayedWhenTheStartIsNotRight) {
                 {3}},
            Case{"auto-play off", [](PlayerRig& r) { r.autoPlayOn = false; }, {3, 7}},
            Case{"not in front", [](PlayerRig& r) { r.sim.windows.SetForegroundWindow(r.dialog); }, {3, 7}},
-           Case{"no aim point x", [](PlayerRig& r) { r.field.aimPoint = {-1, 500}; }, {24}},
-           Case{"no aim point y", [](PlayerRig& r) { r.field.aimPoint = {500, -1}; }, {24}},
+           Case{"no aim point x", [](PlayerRig& r) { r.look.aim.point = {-1, 500}; }, {24}},
+           Case{"no aim point y", [](PlayerRig& r) { r.look.aim.point = {500, -1}; }, {24}},
            Case{"codes outside the table", [](PlayerRig&) {}, {-1, 25, 1000}},
            Case{"empty list", [](PlayerRig&) {}, {}},
        }) {
@@ -217,8 +224,8 @@ TEST(TargetPlayer, ChangesDuringTheWaitDropTheRest) {
 
 TEST(TargetPlayer, AimShotParksThenHoldsAtTheAimPoint) {
   PlayerRig rig;
-  rig.field.aimPoint = {300, 250};
-  rig.aim.aimHoldTime = 750;
+  rig.look.aim.point = {300, 250};
+  rig.look.aim.holdTime = 750;
   rig.aim.clearanceLimit = 25;
   EXPECT_TRUE(rig.Play({24}));
 
@@ -244,8 +251,8 @@ TEST(TargetPlayer, DisturbedShotHandsTheCursorBackAndPauses) {
   // window may be gone by then too.
   for (const bool windowDestroyed : {false, true}) {
     PlayerRig rig;
-    rig.field.aimPoint = {300, 250};
-    rig.aim.aimHoldTime = 1500;
+    rig.look.aim.point = {300, 250};
+    rig.look.aim.holdTime = 1500;
     rig.aim.clearanceLimit = 50;
     const SimTime start = rig.sim.clock.Elapsed();
     rig.sim.hand.MoveAt(start + 200, {900, 800});

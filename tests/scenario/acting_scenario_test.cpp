@@ -44,7 +44,7 @@ constexpr Point kSavedCursor{1700, 950};  // screen: where the cursor was when a
 // A maximised browser with the game in the middle of its page: the anchor's lettering lies in the
 // window's top half and the displaced "Play Again" in its bottom half, so a reader that meets any
 // screen cold locks on the anchor.
-BrowserLook GameLook() { return {.width = 1920, .height = 1080, .frame = {640, 76}}; }
+BrowserLook GameBrowser() { return {.width = 1920, .height = 1080, .frame = {640, 76}}; }
 constexpr Point kGamePosition{0, 0};
 
 GameSetup Opening(const std::string& screen, uint64_t seed = 3) {
@@ -116,27 +116,24 @@ bool Inside(Point p, const Rect& inclusive) {
 class ActingScene {
  public:
   explicit ActingScene(const GameSetup& setup)
-      : game(sim, {.setup = setup, .look = GameLook(), .position = kGamePosition}) {
+      : game(sim, {.setup = setup, .look = GameBrowser(), .position = kGamePosition}) {
     screen.SetMainWindow(dialog);
-    screen.SetAimComputation([this](const ScreenSignature& signature) {
-      return ComputeAim(aim, screen.Capture(), screen.GameWindow(), screen.Anchor(), signature,
-                        sim.clock.TickCount());
-    });
   }
 
   // What an auto-play step sees: the game located (the search timer's attempts, when it is not
-  // yet), then a fresh signature; on a ready board one step later another, which confirms the
-  // aim's candidate of the first.
-  ScreenSignature Look() {
+  // yet), then a fresh look; on a ready board one step later another, which confirms the aim's
+  // candidate of the first.
+  GameLook Look() {
     for (int attempt = kFirstSearchPhase; attempt <= kLastSearchPhase && !screen.IsGameAreaLocated(); ++attempt)
       screen.LocateGameArea();
-    ScreenSignature signature = screen.BuildSignature();
-    if (IsSeen(signature, kBoardReady)) {
+    GameLook look = screen.TakeLook();
+    if (IsSeen(look.signature, kBoardReady)) {
       sim.RunFor(kStepInterval);
-      signature = screen.BuildSignature();
+      look = screen.TakeLook();
     }
-    return signature;
+    return look;
   }
+  TargetList Plan(const GameLook& look) { return engine.Interpret(look.signature, look.aim); }
 
   // The game's log from line `from` on.
   std::vector<Logged> LogSince(size_t from) const {
@@ -163,8 +160,8 @@ class ActingScene {
   MouseDriver mouse{sim.windows, sim.input, sim.clock, sim.messages, random};
   AimState aim{sim.clock.TickCount()};
   std::shared_ptr<EngineState> engineState = std::make_shared<EngineState>();
-  GameScreen screen{ports, mouse};
-  Engine engine{engineState, screen.AimPoint(), aim.aimHoldTime};
+  GameScreen screen{ports, mouse, aim};
+  Engine engine{engineState};
 
   bool autoPlayOn = true;
   bool playOneMove = false;
@@ -225,16 +222,17 @@ TEST(ActingScenarioTest, EveryScreenIsPlayedWhereTheGameMeansAndMovesOn) {
     const bool board = c.opening.starts_with("board");
     SCOPED_TRACE(c.opening + (c.shown.empty() ? "" : " with " + std::to_string(c.shown[0])));
     ActingScene scene(board ? OpeningShowing(c.opening, c.shown) : Opening(c.opening));
-    const ScreenSignature signature = scene.Look();
+    const GameLook look = scene.Look();
+    const ScreenSignature& signature = look.signature;
     const GroundTruth before = scene.game.Truth();
     ASSERT_EQ(signature, before.signature);
 
-    const TargetList plan = scene.engine.Interpret(signature);
+    const TargetList plan = scene.Plan(look);
     ASSERT_EQ(plan, c.plan);
     const Point aimPoint = scene.screen.AimPoint();
     const int32_t hold = scene.aim.aimHoldTime;
     const size_t from = scene.game.LogLines().size();
-    EXPECT_TRUE(scene.player.PlayTargets(plan));
+    EXPECT_TRUE(scene.player.PlayTargets(plan, look));
     const std::vector<Logged> events = scene.LogSince(from);
 
     std::vector<Point> downs;
@@ -281,14 +279,15 @@ TEST(ActingScenarioTest, EveryScreenIsPlayedWhereTheGameMeansAndMovesOn) {
 
 TEST(ActingScenarioTest, MovingTheMouseDuringAShotBreaksItAndHandsTheCursorBack) {
   ActingScene scene(OpeningShowing("board-empty", {}));
-  const TargetList plan = scene.engine.Interpret(scene.Look());
+  const GameLook look = scene.Look();
+  const TargetList plan = scene.Plan(look);
   ASSERT_EQ(plan, TargetList{kAimShot});
   ASSERT_EQ(scene.aim.aimHoldTime, kFullHold);
 
   const SimTime start = scene.sim.clock.Elapsed();
   scene.sim.hand.MoveAt(start + 500, {300, 300});
   const size_t from = scene.game.LogLines().size();
-  scene.player.PlayTargets(plan);
+  scene.player.PlayTargets(plan, look);
   const SimTime end = scene.sim.clock.Elapsed();
 
   std::optional<Logged> shot;
@@ -312,23 +311,24 @@ TEST(ActingScenarioTest, MovingTheMouseDuringAShotBreaksItAndHandsTheCursorBack)
 
 TEST(ActingScenarioTest, NothingIsSentWhileTheUserHoldsThePrimaryButton) {
   ActingScene scene(Opening("popup-5"));
-  const ScreenSignature seen = scene.Look();
-  ASSERT_TRUE(IsSeen(seen, 5));
+  const GameLook seen = scene.Look();
+  ASSERT_TRUE(IsSeen(seen.signature, 5));
 
   // The user presses on the browser's toolbar and keeps the button down.
   scene.sim.hand.Move(scene.game.ToScreen({500, 50}));
   scene.sim.hand.Press();
   const size_t from = scene.sim.input.Log().size();
-  const ScreenSignature held = scene.screen.BuildSignature();
-  EXPECT_EQ(held, seen);
-  scene.player.PlayTargets(scene.engine.Interpret(held));
+  const GameLook held = scene.screen.TakeLook();
+  EXPECT_EQ(held.signature, seen.signature);
+  scene.player.PlayTargets(scene.Plan(held), held);
   scene.sim.RunFor(kStepInterval);
   EXPECT_FALSE(scene.ProgramSentInput(from));
   EXPECT_EQ(scene.game.Truth().view, "popup-5");
 
   // Let go, and the next step plays.
   scene.sim.hand.Release();
-  scene.player.PlayTargets(scene.engine.Interpret(scene.Look()));
+  const GameLook released = scene.Look();
+  scene.player.PlayTargets(scene.Plan(released), released);
   EXPECT_TRUE(scene.ProgramSentInput(from));
   EXPECT_EQ(scene.game.Truth().view, "board-ready");
 }
