@@ -8,6 +8,7 @@
 #include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
 #include "recognition/play_timings.h"
+#include "support/bug_report_identity.h"
 
 namespace zephyrin {
 
@@ -67,8 +68,9 @@ bool Controller::OnCommand(int id) {
 
 void Controller::TimerSearch() {
   KillTimer(timer_id::kSearch);
-  const bool bugReportOpen = c_.platform.desktop.FindTopLevelWindow(std::string(kBugReportClass),
-                                                                     std::string(kBugReportTitle)) != kNoWindow;
+  // The game search pauses while the support library's bug-report window is open.
+  const bool bugReportOpen =
+      c_.platform.desktop.FindTopLevelWindow(support::kBugReportClass, support::kBugReportTitle) != kNoWindow;
   if (!bugReportOpen) {
     if (c_.game.IsGameAreaLocated() || c_.game.LocateGameArea()) {
       MonitorTick();

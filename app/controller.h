@@ -34,9 +34,6 @@ struct ControllerContext {
 
 class Controller {
  public:
-  // The support library's bug-report window; the game search pauses while it is open.
-  static constexpr std::string_view kBugReportClass = "libBRDlg";
-  static constexpr std::string_view kBugReportTitle = "Send Bug Report";
   static constexpr int32_t kCursorNudge = 25;
   static constexpr float kHoldRadius = 15.0f;
   static constexpr uint32_t kHoldTime = 3000;

@@ -16,8 +16,8 @@ int32_t SaturatingAdd(int32_t total, int32_t value) {
   return static_cast<int32_t>(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
 }
 
-void Write(MainWindowView& status, StatusField field, const char* label, int32_t value) {
-  status.SetStatusText(field, std::string(label) + std::to_string(value), true);
+void Write(MainWindowView& status, StatusField field, int32_t value) {
+  status.SetStatusText(field, StatisticsText(field, value), true);
 }
 
 void Take(Statistics& statistics, int32_t reading) {
@@ -28,6 +28,11 @@ void Take(Statistics& statistics, int32_t reading) {
 
 }  // namespace
 
+std::string StatisticsText(StatusField field, int32_t value) {
+  const char* label = field == StatusGames ? "Games: " : field == StatusBest ? "Best: " : "Tokens: ";
+  return label + std::to_string(value);
+}
+
 void UpdateStatistics(Statistics& statistics, const ScreenSignature& signature, GameReader& game,
                       MainWindowView& status) {
   if (IsGameOverScreen(signature)) {
@@ -35,15 +40,15 @@ void UpdateStatistics(Statistics& statistics, const ScreenSignature& signature, 
     statistics.GameOverArmed = false;
     if (!game.AnchorInLeftThird()) statistics.GamesPlayed = SaturatingAdd(statistics.GamesPlayed, 1);
     Take(statistics, game.ReadFinalScore());
-    Write(status, StatusGames, "Games: ", statistics.GamesPlayed);
-    Write(status, StatusBest, "Best: ", statistics.BestScore);
-    Write(status, StatusTokens, "Tokens: ", statistics.TokensTotal);
+    Write(status, StatusGames, statistics.GamesPlayed);
+    Write(status, StatusBest, statistics.BestScore);
+    Write(status, StatusTokens, statistics.TokensTotal);
   } else if (IsSeen(signature, position::kRoundEnd)) {
     if (!statistics.RoundEndArmed) return;
     statistics.RoundEndArmed = false;
     Take(statistics, game.ReadRoundScore());
-    Write(status, StatusTokens, "Tokens: ", statistics.TokensTotal);
-    Write(status, StatusBest, "Best: ", statistics.BestScore);
+    Write(status, StatusTokens, statistics.TokensTotal);
+    Write(status, StatusBest, statistics.BestScore);
   } else if (game.IsGameForeground()) {
     statistics.GameOverArmed = true;
     statistics.RoundEndArmed = true;

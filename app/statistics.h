@@ -2,9 +2,11 @@
 // The running figures of the games seen: games played, the best single result and the tokens won,
 // counted from the end screens, each end screen once however often it is read.
 #include <cstdint>
+#include <string>
 
 #include "app/game_reader.h"
 #include "chrome/main_window_view.h"
+#include "chrome/status_fields.h"
 #include "recognition/screen_signature.h"
 
 namespace zephyrin {
@@ -25,6 +27,10 @@ struct Statistics {
   bool GameOverArmed = true;
   bool RoundEndArmed = true;
 };
+
+// The status line's text of a statistics field (games, best or tokens): "Games: 3", "Best: 2336",
+// "Tokens: 11942". Start-up writes each with 0.
+std::string StatisticsText(StatusField field, int32_t value);
 
 // Counts the end screen the signature shows (see IsGameOverScreen), if it is armed, and writes the changed figures into
 // the status line. An unreadable (negative) number counts as 0. Both screens are armed again by a

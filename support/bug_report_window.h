@@ -3,12 +3,10 @@
 // prepared form, then saves it to a file or copies it to send it to the makers.
 #include <string>
 
+#include "support/bug_report_identity.h"
 #include "support/library_window.h"
 
 namespace zephyrin::support {
-
-inline constexpr wchar_t kBugReportClass[] = L"libBRDlg";
-inline constexpr wchar_t kBugReportTitle[] = L"Send Bug Report";
 
 class BugReportWindow : public LibraryWindow {
  public:
@@ -16,8 +14,8 @@ class BugReportWindow : public LibraryWindow {
   BugReportWindow(const char* source, HWND gameWindow);
 
  protected:
-  const wchar_t* ClassName() const override { return kBugReportClass; }
-  const wchar_t* Title() const override { return kBugReportTitle; }
+  const wchar_t* ClassName() const override { return kBugReportClassWide.text; }
+  const wchar_t* Title() const override { return kBugReportTitleWide.text; }
   SIZE ClientSize() const override { return SIZE{480, 380}; }
   void CreateControls() override;
   void Layout(int width, int height) override;

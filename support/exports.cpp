@@ -27,7 +27,7 @@ void BugReport(const char* source, HWND window) {
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   // Unloaded by FreeLibrary (not at process exit): the classes go with the code they point to.
   if (reason == DLL_PROCESS_DETACH && !reserved) {
-    UnregisterClassW(zephyrin::support::kBugReportClass, instance);
+    UnregisterClassW(zephyrin::support::kBugReportClassWide.text, instance);
     UnregisterClassW(zephyrin::support::kHelpClass, instance);
   }
   return TRUE;

@@ -7,7 +7,6 @@
 
 namespace zephyrin {
 
-inline constexpr std::string_view kTickerFeedPath = "/tickertext/ticker.txt";
 // The feed on our own host, over TLS; fetched fresh at every start.
 inline constexpr std::string_view kTickerFeedUrl = "https://zephyrin.example/tickertext/ticker.txt";
 // A dead server must not keep the ticker thread alive for long.

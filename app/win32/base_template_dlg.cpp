@@ -1,5 +1,6 @@
 #include "app/win32/base_template_dlg.h"
 
+#include "app/statistics.h"
 #include "chrome/dialog_ids.h"
 #include "chrome/main_window_layout.h"
 #include "resources/art/resource_ids.h"
@@ -40,9 +41,9 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   PlaceTopmost(hwnd_, hooks_.AlwaysOnTop());
   hooks_.PlayStartSound();
 
-  SetStatusText(StatusGames, "Games: 0", true);
-  SetStatusText(StatusBest, "Best: 0", true);
-  SetStatusText(StatusTokens, "Tokens: 0", true);
+  for (const StatusField field : {StatusGames, StatusBest, StatusTokens}) {
+    SetStatusText(field, StatisticsText(field, 0), true);
+  }
   commands_.Start(icon_, smallIcon_, {optionsIcons_[0].GetSafeHandle(), optionsIcons_[1].GetSafeHandle()});
 
   LayOutControls();
@@ -66,12 +67,9 @@ void CBaseTemplateDlg::LayOutControls() {
 }
 
 void CBaseTemplateDlg::ScaleForScreen() {
-  const HDC screen = GetDC(nullptr);
-  const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-  const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
+  const ScreenMetrics screen = hooks_.InputPort().Metrics();
   const SIZE skin = SkinSize();
-  const auto size = HighDpiWindowSize(dpiX, dpiY, {skin.cx, skin.cy});
+  const auto size = HighDpiWindowSize(screen.dpiX, screen.dpiY, {skin.cx, skin.cy});
   if (!size) return;
   Place(GetDlgItem(kPreviewId), kPreviewPlacementHighDpi);
   SetWindowPos(hwnd_, nullptr, 0, 0, size->width, size->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

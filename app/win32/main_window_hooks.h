@@ -34,7 +34,8 @@ class MainWindowHooks : public WindowCommandHooks {
   virtual bool OnCommand(int id) { return (void)id, false; }
 
   virtual Shell& ShellPort() = 0;
-  // The keyboard state the news ticker's start reads (Ctrl held: no ticker).
+  // The keyboard state the news ticker's start reads (Ctrl held: no ticker), and the screen's
+  // resolution the window is sized for.
   virtual const Input& InputPort() const = 0;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 // A paint context that draws off-screen: everything drawn through it lands in a bitmap of the
 // client area's size, copied to the window in one block when the object goes away.
+#include <optional>
+
 #include "toolkit/gdi.h"
 
 namespace zephyrin {
@@ -15,9 +17,11 @@ class CBufferDC : public CPaintDC {
  private:
   HDC real_;
   RECT client_{};
-  HDC memory_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ previous_ = nullptr;
+  // Declared in the order they are made, so that the selection is undone before the bitmap and
+  // the context are deleted.
+  MemoryDc memory_;
+  OwnedBitmap bitmap_;
+  std::optional<SelectedObject> selected_;
 };
 
 }  // namespace zephyrin

@@ -55,10 +55,6 @@ void CSkinDialog::SetCollapseButton(bool expanded) {
   RepaintAll();
 }
 
-void CSkinDialog::CreateStatusFont(const wchar_t* faceName, int pointSize, bool bold, bool italic) {
-  statusFont_.Create(StatusLogFont(faceName, pointSize, bold, italic));
-}
-
 void CSkinDialog::FitClientToSkin() {
   const SIZE skin = SkinSize();
   if (skin.cx <= 0 || skin.cy <= 0) return;

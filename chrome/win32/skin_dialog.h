@@ -26,9 +26,6 @@ class CSkinDialog : public CDialog, public MainWindowView {
   void SetAutoPlayButtons(bool on) override;
   void SetCollapseButton(bool expanded) override;
 
-  // Height -(pointSize x 96 / 72), rounded: the same pixel size whatever the screen's resolution.
-  void CreateStatusFont(const wchar_t* faceName, int pointSize, bool bold, bool italic);
-
   // The skin's size in pixels, (0, 0) when it could not be loaded.
   SIZE SkinSize() const { return skin_.GetSize(); }
   const CBitmap& Skin() const { return skin_; }
