@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/geometry.h"
+
 namespace zephyrin {
 
 // Control ids of the main dialog's template.
@@ -23,12 +25,6 @@ struct Placement {
   int32_t height = 0;
   bool repaint = false;
   friend bool operator==(const Placement&, const Placement&) = default;
-};
-
-struct PixelSize {
-  int32_t width = 0;
-  int32_t height = 0;
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
 
 // The button faces' size: the four command buttons are exactly this big.

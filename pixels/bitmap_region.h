@@ -8,12 +8,6 @@
 
 namespace zephyrin {
 
-struct PixelSize {
-  int32_t width = 0;
-  int32_t height = 0;
-  friend bool operator==(const PixelSize&, const PixelSize&) = default;
-};
-
 // Width and height of a bitmap; 0 x 0 for the null bitmap.
 PixelSize BitmapSize(const Bitmap& bitmap);
 

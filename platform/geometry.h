@@ -20,6 +20,13 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// A width and a height in pixels.
+struct PixelSize {
+  int32_t width = 0;
+  int32_t height = 0;
+  friend bool operator==(const PixelSize&, const PixelSize&) = default;
+};
+
 // An opaque window identity, as the platform hands it out. 0 is "no window".
 using WindowHandle = std::uintptr_t;
 inline constexpr WindowHandle kNoWindow = 0;
