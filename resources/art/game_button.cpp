@@ -68,11 +68,14 @@ Shape CutBox(double x, double y, double w, double h, double cut) {
                   {x, y + cut}});
 }
 
-// The outline of the button, or of its face `inset` pixels inside.
+// The outline of the button, or of its face `inset` pixels inside. A round face's corners are a
+// pixel rounder than the frame's inner edge; a cut face's cut keeps the frame as wide on the slant.
 Shape Body(const ButtonLook& look, double x, double y, double w, double h, double inset) {
+  const double width = w - 2 * inset;
+  const double height = h - 2 * inset;
   if (look.corner == Corner::kRound)
-    return RoundedBox(x + inset, y + inset, w - 2 * inset, h - 2 * inset, look.radius - inset + (inset > 0));
-  return CutBox(x + inset, y + inset, w - 2 * inset, h - 2 * inset, look.radius - inset * 0.4);
+    return RoundedBox(x + inset, y + inset, width, height, inset > 0 ? look.radius - inset + 1 : look.radius);
+  return CutBox(x + inset, y + inset, width, height, look.radius - inset * 0.4);
 }
 
 }  // namespace
