@@ -85,9 +85,13 @@ void DrawTopBarElements(const GameState& state, Canvas& canvas) {
 
 }  // namespace
 
-const Bitmap& FramePainter::EmptySky() {
-  static const Bitmap sky = DrawEmptyBoard();
-  return sky;
+const Bitmap& FramePainter::EmptySky(ArtSet art) {
+  if (art == ArtSet::kAlt) {
+    static const Bitmap alt = DrawEmptyBoard(ArtSet::kAlt);
+    return alt;
+  }
+  static const Bitmap builtin = DrawEmptyBoard(ArtSet::kBuiltin);
+  return builtin;
 }
 
 const Bitmap& Backdrop() {
@@ -95,7 +99,7 @@ const Bitmap& Backdrop() {
   return backdrop;
 }
 
-FramePainter::FramePainter() {
+FramePainter::FramePainter(ArtSet art) : art_(art) {
   for (Layer& layer : layers_) layer.picture = Backdrop().Clone();
 }
 
@@ -208,20 +212,12 @@ void FramePainter::PaintPart(Part part, const GameState& state, Bitmap& frame) {
       return;
     case kLettering: {
       const AnchorMarker marker = AnchorMarkerFor(state);
-      switch (marker.pictureId) {
-        case 998:
-        case 996: DrawGameButton(canvas, marker.found, marker.pictureId, "PLAY"); break;
-        case 157:
-          DrawCapitalPlate(canvas, 157, marker.found, state.round.windy ? "ROSSWIND!" : "ALM SKY");
-          break;
-        case 166: DrawCapitalPlate(canvas, 166, marker.found, "ICE FLYING!"); break;
-        case 173: DrawSmallPlate(canvas, 173, marker.found, "get se", ""); break;
-        case 167: DrawSmallPlate(canvas, 167, marker.found, "well playe", ""); break;
-        case 168: DrawSmallPlate(canvas, 168, marker.found, "round ende", ""); break;
-        default: break;
-      }
+      if (marker.pictureId == 998 || marker.pictureId == 996)
+        DrawGameButton(canvas, marker.found, marker.pictureId, "PLAY", art_);
+      else
+        DrawMarkerPlate(canvas, art_, marker, state.round.windy);
       if (state.screen == Screen::kGameOver && state.displaced)
-        DrawGameButton(canvas, kDisplacedMarker, state.hover ? 996 : 997, "PLAY AGAIN");
+        DrawGameButton(canvas, kDisplacedMarker, state.hover ? 996 : 997, "PLAY AGAIN", art_);
       return;
     }
     case kPartCount: return;

@@ -70,6 +70,13 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
         error = "bad value for --pace: " + value + " (FAST or HUMAN)";
         return false;
       }
+    } else if (name == "--art") {
+      const auto art = ParseArtSet(value);
+      if (!art) {
+        error = "bad value for --art: " + value + " (builtin or alt)";
+        return false;
+      }
+      options.setup.art = *art;
     } else {
       error = "unknown option " + name;
       return false;
@@ -91,7 +98,9 @@ std::string FrontEndUsage(std::string_view program, bool offersOut) {
       "  --frame-x DX --frame-y DY  the game frame inside the window (default 192 140)\n"
       "  --start SCREEN           start, board, board-empty, popup-N (1-3, 5-10), corner-N (13-15),\n"
       "                           roundend-N, gameover-N, gameover-displaced-N (N: tokens shown)\n"
-      "  --pace FAST|HUMAN        animation speed (default HUMAN)\n";
+      "  --pace FAST|HUMAN        animation speed (default HUMAN)\n"
+      "  --art builtin|alt        the art of the button, the lettering and the sky (default builtin;\n"
+      "                           alt: pictures the assistant has never seen)\n";
   if (offersOut) text += "  --out FILE               the 24-bit BMP file to write\n";
   text += "  --help                   this text\n";
   return text;

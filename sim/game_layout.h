@@ -40,6 +40,8 @@ constexpr Rect AnchorButtonAt(Point marker) {
           marker.y + kButtonFromMarker.y + kButtonHeight - 1};
 }
 inline constexpr Rect kStartButton = AnchorButtonAt(kAnchor);
+// The pictures of the primary marker around its found point (the largest of its three looks).
+constexpr Rect PrimaryMarkerAt(Point marker) { return {marker.x - 3, marker.y - 12, marker.x + 3, marker.y + 12}; }
 // "Play Again" when it is drawn below the score panel in the anchor button's look.
 inline constexpr Point kDisplacedMarker = FromAnchor(-70, 50);
 inline constexpr Rect kDisplacedPlayAgain = AnchorButtonAt(kDisplacedMarker);

@@ -32,8 +32,9 @@ bool SamePixel(const Bitmap& a, int ax, int ay, const Bitmap& b, int bx, int by)
 
 }  // namespace
 
-GameRenderer::GameRenderer()
-    : still_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)),
+GameRenderer::GameRenderer(ArtSet art)
+    : painter_(art),
+      still_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)),
       moving_(Bitmap::Create(kFrameWidth, kFrameHeight, 24)) {}
 
 const Bitmap& GameRenderer::Render(const Game& game) {
@@ -58,6 +59,8 @@ void GameRenderer::Force(const GameState& state, Bitmap& frame) {
   const AnchorMarker marker = AnchorMarkerFor(state);
   const bool capital = marker.pictureId == 157 || marker.pictureId == 166;
   const bool small = marker.pictureId == 167 || marker.pictureId == 168 || marker.pictureId == 173;
+  const bool button = marker.pictureId == 998 || marker.pictureId == 996;
+  const bool displaced = state.screen == Screen::kGameOver && state.displaced;
   const Bitmap& sky = painter_.EmptySky();
   forcedAll_ = true;
   for (const int position : forced) {
@@ -67,6 +70,9 @@ void GameRenderer::Force(const GameState& state, Bitmap& frame) {
         if (other != position && Inside(kProbeSpots[static_cast<size_t>(other)].region, p))
           return FlipUse::kNever;
       if ((capital && Inside(kCapitalMarker, p)) || (small && Inside(kSmallMarker, p)))
+        return FlipUse::kNever;
+      if ((button && Inside(PrimaryMarkerAt(marker.found), p)) ||
+          (displaced && Inside(PrimaryMarkerAt(kDisplacedMarker), p)))
         return FlipUse::kNever;
       if (Inside(kFinalScoreField, p) || Inside(kRoundScoreField, p)) return FlipUse::kNever;
       if (position != kBonusLamp && Inside(kProbeSpots[kBonusLamp].region, p)) return FlipUse::kNever;

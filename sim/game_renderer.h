@@ -3,7 +3,8 @@
 // hashes the game's elements are known by, and the balloon in play laid over it at the moment
 // asked for. Forcing flips the low bit of a few channel bytes per element, never in a pixel that
 // an exact test reads (the lettering markers, the empty sky, the score fields, the bonus lamp's
-// counted colours), and never in another element's region.
+// counted colours), nor in the anchor button's marker pictures, and never in another element's
+// region.
 #include <cstdint>
 
 #include "platform/bitmap.h"
@@ -15,7 +16,7 @@ namespace zephyrin {
 
 class GameRenderer {
  public:
-  GameRenderer();
+  explicit GameRenderer(ArtSet art);
 
   // The frame at the game's present moment (Game::Now). Valid until the next call.
   const Bitmap& Render(const Game& game);

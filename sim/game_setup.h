@@ -1,11 +1,12 @@
 #pragma once
-// How a game begins: its seed, its pace and the screen it opens on.
+// How a game begins: its seed, its pace, the screen it opens on and the art it is drawn in.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "resources/art/art_set.h"
 #include "sim/game_rules.h"
 
 namespace zephyrin {
@@ -37,6 +38,7 @@ struct GameSetup {
   StartScreen start;
   // Numbers the next end screens show instead of the tokens won, in order.
   std::vector<int64_t> scoreOverrides;
+  ArtSet art = ArtSet::kBuiltin;
 };
 
 }  // namespace zephyrin

@@ -31,6 +31,7 @@ GameWindow::GameWindow(const GameSetup& setup, const BrowserLook& look, GameLog:
     : look_(look),
       log_(MakeLog(std::move(sink), look.frame)),
       game_(setup, log_, now),
+      renderer_(setup.art),
       chrome_(DrawBrowserWindow(look)),
       picture_(chrome_.Clone()) {}
 

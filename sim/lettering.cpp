@@ -1,9 +1,10 @@
 #include "sim/lettering.h"
 
-#include <algorithm>
+#include <string_view>
 
 #include "resources/art/colour_math.h"
 #include "resources/art/letter_markers.h"
+#include "resources/art/letter_shapes.h"
 #include "resources/art/pixel_font.h"
 
 namespace zephyrin {
@@ -27,27 +28,22 @@ MarkerColours ColoursOf(const Bitmap& marker) {
   return colours;
 }
 
-// The whole letter of each marker, in the marker's own geometry (o: the marker's top-left corner).
-Shape WholeLetter(int markerId, PointF o) {
+// The words around the marker's letter.
+struct Words {
+  std::string_view before;
+  std::string_view after;
+};
+
+Words WordsOf(int markerId, ArtSet set, bool windy) {
+  const bool alt = set == ArtSet::kAlt;
   switch (markerId) {
-    case 157: {  // C, opening to the right
-      const Shape bowl = Outline(Circle(o.x + 9.5, o.y + 10.5, 6.5), 3.2);
-      return Union(Union(Intersect(bowl, Box(o.x, o.y - 2, 9.5, 22)),
-                         Intersect(bowl, Box(o.x + 9.5, o.y - 2, 9, 8.2))),
-                   Intersect(bowl, Box(o.x + 9.5, o.y + 14.8, 9, 6)));
-    }
-    case 166:  // N, 17 pixels high
-      return Union(
-          Union(Box(o.x + 1.5, o.y, 3.2, 17), Segment({o.x + 3, o.y + 1.5}, {o.x + 15.1, o.y + 15.5}, 3.2)),
-          Box(o.x + 13.5, o.y, 3.2, 17));
-    case 167:
-    case 168:  // d with its ascender
-      return Union(Outline(Ellipse(o.x + 5, o.y + 6.5, 3.6, 3.6), 2.4), Box(o.x + 8.2, o.y - 4, 2.4, 15.3));
-    case 173: {  // t
-      const Shape foot =
-          Intersect(Outline(Circle(o.x + 8.4, o.y + 6.2, 3.6), 2.4), Box(o.x + 4, o.y + 6.2, 8, 5));
-      return Union(Union(Box(o.x + 3.6, o.y - 2, 2.4, 9), Box(o.x + 0.5, o.y + 2.6, 9, 2.2)), foot);
-    }
+    case 157:
+      if (alt) return {"", windy ? "TRONG WIND!" : "TILL AIR"};
+      return {"", windy ? "ROSSWIND!" : "ALM SKY"};
+    case 166: return {"", alt ? "ELL FLOWN!" : "ICE FLYING!"};
+    case 173: return alt ? Words{"ta", "e off"} : Words{"get se", ""};
+    case 167: return alt ? Words{"well don", ""} : Words{"well playe", ""};
+    case 168: return alt ? Words{"next tim", ""} : Words{"round ende", ""};
     default: return {};
   }
 }
@@ -63,43 +59,49 @@ void PlateBehind(Canvas& canvas, double left, double top, double right, double b
   canvas.FillRoundedRect(left, top, right - left, bottom - top, 7, Solid(colour));
 }
 
-}  // namespace
-
-void DrawCapitalPlate(Canvas& canvas, int markerId, Point marker, std::string_view rest) {
-  const Bitmap picture = DrawLetterMarker(markerId);
-  if (!picture) return;
+// A capital with the marker's centre at `marker`, followed by `rest`.
+void DrawCapitalPlate(Canvas& canvas, const Bitmap& picture, const Letter& letter, PointF o,
+                      std::string_view rest) {
   const MarkerColours colours = ColoursOf(picture);
   const Colour shadow = Darken(colours.background, 0.45);
-  const PointF o = TopLeft(picture, marker);
-  const int letterBottom = static_cast<int>(o.y) + (markerId == 157 ? 19 : 17);
-  const int textX = static_cast<int>(o.x) + 21;
+  const int letterBottom = static_cast<int>(o.y) + letter.baseline;
+  const int textX = static_cast<int>(o.x) + letter.advance;
   const int textTop = letterBottom - CapHeight(kCapitals);
   const TextSize size = MeasureText(rest, kCapitals);
   PlateBehind(canvas, o.x - 8, o.y - 5, textX + size.width + 10, letterBottom + 6, colours.background);
-  const Shape letter = WholeLetter(markerId, o);
-  canvas.Fill(Offset(letter, 1, 1), shadow);
-  canvas.Fill(letter, colours.ink);
+  canvas.Fill(Offset(letter.shape, 1, 1), shadow);
+  canvas.Fill(letter.shape, colours.ink);
   DrawText(canvas, textX + 1, textTop + 1, rest, shadow, kCapitals);
   DrawText(canvas, textX, textTop, rest, colours.ink, kCapitals);
-  canvas.Copy(picture, 0, 0, picture.Width(), picture.Height(), static_cast<int>(o.x), static_cast<int>(o.y));
 }
 
-void DrawSmallPlate(Canvas& canvas, int markerId, Point marker, std::string_view before,
-                    std::string_view after) {
-  const Bitmap picture = DrawLetterMarker(markerId);
-  if (!picture) return;
+// A small letter with the marker's centre at `marker`, between `before` and `after`.
+void DrawSmallPlate(Canvas& canvas, const Bitmap& picture, const Letter& letter, PointF o, Words words) {
   const MarkerColours colours = ColoursOf(picture);
-  const PointF o = TopLeft(picture, marker);
-  const int lineTop = static_cast<int>(o.y) - 3;  // the font's baseline meets the letter's
-  const int beforeWidth = MeasureText(before, kSmall).width;
+  const int lineTop = static_cast<int>(o.y) + letter.baseline - CapHeight(kSmall);  // baselines meet
+  const int beforeWidth = MeasureText(words.before, kSmall).width;
   const int beforeX = static_cast<int>(o.x) - 2 - beforeWidth;
-  const int afterX = static_cast<int>(o.x) + picture.Width() + 3;
-  const int afterWidth = after.empty() ? -3 : MeasureText(after, kSmall).width;
+  const int afterX = static_cast<int>(o.x) + letter.advance;
+  const int afterWidth = words.after.empty() ? -3 : MeasureText(words.after, kSmall).width;
   PlateBehind(canvas, beforeX - 9, o.y - 7, afterX + afterWidth + 9, o.y + picture.Height() + 6,
               colours.background);
-  canvas.Fill(WholeLetter(markerId, o), colours.ink);
-  DrawText(canvas, beforeX, lineTop, before, colours.ink, kSmall);
-  DrawText(canvas, afterX, lineTop, after, colours.ink, kSmall);
+  canvas.Fill(letter.shape, colours.ink);
+  DrawText(canvas, beforeX, lineTop, words.before, colours.ink, kSmall);
+  DrawText(canvas, afterX, lineTop, words.after, colours.ink, kSmall);
+}
+
+}  // namespace
+
+void DrawMarkerPlate(Canvas& canvas, ArtSet set, const AnchorMarker& marker, bool windy) {
+  const Bitmap picture = DrawLetterMarker(marker.pictureId, set);
+  if (!picture) return;
+  const PointF o = TopLeft(picture, marker.found);
+  const Letter letter = WholeLetter(marker.pictureId, set, o);
+  const Words words = WordsOf(marker.pictureId, set, windy);
+  if (marker.pictureId == 157 || marker.pictureId == 166)
+    DrawCapitalPlate(canvas, picture, letter, o, words.after);
+  else
+    DrawSmallPlate(canvas, picture, letter, o, words);
   canvas.Copy(picture, 0, 0, picture.Width(), picture.Height(), static_cast<int>(o.x), static_cast<int>(o.y));
 }
 

@@ -1,4 +1,4 @@
-// inspect FILE.bmp [--annotate OUT.bmp]
+// inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]
 //
 // Reads a picture of a game window (its outer rectangle, as the game reader's snapshot takes it:
 // one pixel wider and taller than the window) with the game reader itself, on a simulated desktop
@@ -16,6 +16,8 @@
 //
 // --annotate writes the picture with every probed region outlined and labelled by its position:
 // green where the probe answered 'X', red where it answered '.'.
+// --art alt reads with the reference game's alternative recognition pictures in place of the
+// program's own, as a reader that had learnt them from the game's screen would.
 // Exit status: 0 when the game was located, 1 when not, 2 for bad arguments or files.
 #include <algorithm>
 #include <cstdio>
@@ -43,6 +45,7 @@ namespace {
 struct Arguments {
   std::string picture;
   std::optional<std::string> annotated;
+  std::optional<ArtSet> art;
 };
 
 std::optional<Arguments> Parse(int argc, char** argv) {
@@ -51,6 +54,9 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     const std::string_view arg = argv[i];
     if (arg == "--annotate" && i + 1 < argc && !arguments.annotated) {
       arguments.annotated = argv[++i];
+    } else if (arg == "--art" && i + 1 < argc && !arguments.art) {
+      arguments.art = ParseArtSet(argv[++i]);
+      if (!arguments.art) return std::nullopt;
     } else if (!arg.starts_with("--") && arguments.picture.empty()) {
       arguments.picture = arg;
     } else {
@@ -105,7 +111,7 @@ int Inspect(const Arguments& arguments) {
                                                   .rect = {0, 0, picture.Width() - 1, picture.Height() - 1}});
   sim.windows.SetPicture(window, picture.Clone());
 
-  ArtResources art;
+  ArtResources art(arguments.art.value_or(ArtSet::kBuiltin));
   const Platform ports{sim.windows, sim.input, sim.clock, sim.messages, sim.shell, art};
   Random random;
   MouseDriver mouse(sim.windows, sim.input, sim.clock, sim.messages, random);
@@ -144,7 +150,7 @@ int Inspect(const Arguments& arguments) {
 int main(int argc, char** argv) {
   const std::optional<zephyrin::Arguments> arguments = zephyrin::Parse(argc, argv);
   if (!arguments) {
-    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp]\n");
+    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]\n");
     return 2;
   }
   return zephyrin::Inspect(*arguments);

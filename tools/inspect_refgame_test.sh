@@ -10,6 +10,9 @@
 # the screens before, takes that button for the anchor (the primary marker wins its search piece);
 # the scenario tests read it while tracking, as in play.
 #
+# The alternative art set is read with its own pictures (inspect --art alt), and the program's
+# own pictures find nothing in it.
+#
 # Usage: inspect_refgame_test.sh REFGAME_RENDER INSPECT WORKDIR
 set -euo pipefail
 render=$1
@@ -40,12 +43,13 @@ check_aim() {
 }
 
 failures=0
+# check SCREEN WIDTH HEIGHT FRAME_X FRAME_Y [ART]
 check() {
-  local screen=$1 width=$2 height=$3 frame_x=$4 frame_y=$5
-  local name="$screen-${width}x$height-$frame_x-$frame_y"
+  local screen=$1 width=$2 height=$3 frame_x=$4 frame_y=$5 art=${6:-builtin}
+  local name="$screen-${width}x$height-$frame_x-$frame_y-$art"
   local bmp="$work/$name.bmp" log="$work/$name.log"
   "$render" --start "$screen" --width "$width" --height "$height" --frame-x "$frame_x" --frame-y "$frame_y" \
-    --out "$bmp" --log "$log"
+    --art "$art" --out "$bmp" --log "$log"
   local signature
   signature=$(grep '"event":"screen"' "$log" | tail -n 1 | sed 's/.*"signature":"\([X.]*\)".*/\1/')
   local final=0 round=0
@@ -57,7 +61,7 @@ check() {
   expected=$(printf 'anchor: %d %d\nsignature: %s\nfinal: %d\nround: %d' \
     $((frame_x + anchor_x)) $((frame_y + anchor_y)) "$signature" "$final" "$round")
   local output actual aim
-  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp")
+  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp" --art "$art")
   actual=$(grep -v '^aim: ' <<<"$output")
   aim=$(grep '^aim: ' <<<"$output" | sed 's/^aim: //')
   if [ "$actual" != "$expected" ]; then
@@ -80,5 +84,19 @@ for place in "1024 768 192 140" "760 720 60 150" "900 952 100 20" "1300 1000 0 0
 done
 check roundend-12345678 1024 768 192 140
 check gameover-40 1100 700 116 20
+for screen in start board board-empty popup-3 corner-14 roundend-0 roundend-125 gameover-9041; do
+  check "$screen" 900 952 100 20 alt
+done
+
+# The program's own pictures do not fit the alternative art.
+for screen in start board roundend-0 gameover-9041; do
+  bmp="$work/$screen-900x952-100-20-alt.bmp"
+  if "$inspect" "$bmp" >/dev/null; then
+    echo "FAIL $screen in alt art located with the program's own pictures"
+    failures=$((failures + 1))
+  else
+    echo "ok   $screen in alt art not located with the program's own pictures"
+  fi
+done
 
 [ "$failures" -eq 0 ]

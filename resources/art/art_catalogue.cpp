@@ -1,10 +1,8 @@
 #include "resources/art/art_catalogue.h"
 
 #include "resources/art/button_faces.h"
-#include "resources/art/empty_board.h"
-#include "resources/art/game_button.h"
-#include "resources/art/letter_markers.h"
 #include "resources/art/preview_markers.h"
+#include "resources/art/recognition_pictures.h"
 #include "resources/art/resource_ids.h"
 #include "resources/art/skin.h"
 
@@ -21,11 +19,11 @@ constexpr int kIconIds[] = {resource::kProgramIcon, resource::kPlayIcon, resourc
 Bitmap DrawBitmapResource(int id) {
   switch (id) {
     case resource::kSkin: return DrawSkin();
-    case resource::kEmptyBoard: return DrawEmptyBoard();
     case resource::kPreviewGem: return DrawPreviewGem();
     case resource::kPreviewRing: return DrawPreviewRing();
-    case 996: case 997: case 998: return DrawPrimaryMarker(id);
-    case 157: case 166: case 167: case 168: case 173: return DrawLetterMarker(id);
+    case resource::kEmptyBoard:
+    case 996: case 997: case 998:
+    case 157: case 166: case 167: case 168: case 173: return DrawRecognitionPicture(id, ArtSet::kBuiltin);
     default: return DrawButtonFace(id);
   }
 }

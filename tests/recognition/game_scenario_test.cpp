@@ -45,10 +45,11 @@ const std::vector<Placement>& Placements() {
 }
 
 // The game window among decoys: large windows below it, and above it windows that are no
-// candidates (too narrow, hidden, minimised), none covering the game's frame.
+// candidates (too narrow, hidden, minimised), none covering the game's frame. The reader holds
+// the pictures of the game's art set: for the alternative set, as if it had learnt them.
 class Scene {
  public:
-  Scene(const Placement& placement, const GameSetup& setup) {
+  Scene(const Placement& placement, const GameSetup& setup) : art(setup.art) {
     Decoy({.className = "Notepad", .title = "Notes - Editor", .rect = {0, 0, 1900, 1060}});
     Decoy({.className = "XLMAIN", .title = "Book1 - Sheets", .rect = {700, 300, 1900, 1000}});
     game_.emplace(
@@ -119,8 +120,8 @@ class Scene {
   std::optional<SimGameWindow> game_;
 };
 
-GameSetup Opening(const std::string& screen, uint64_t seed = 3) {
-  return GameSetup{seed, Pace::kFast, ParseStartScreen(screen).value(), {}};
+GameSetup Opening(const std::string& screen, uint64_t seed = 3, ArtSet art = ArtSet::kBuiltin) {
+  return GameSetup{seed, Pace::kFast, ParseStartScreen(screen).value(), {}, art};
 }
 
 void ExpectReadAsMeant(Scene& scene, const GroundTruth& truth, const ScreenSignature& signature) {
@@ -133,16 +134,20 @@ void ExpectReadAsMeant(Scene& scene, const GroundTruth& truth, const ScreenSigna
   }
 }
 
+constexpr ArtSet kArtSets[] = {ArtSet::kBuiltin, ArtSet::kAlt};
+
 TEST(GameScenarioTest, EveryOpeningScreenIsLocatedWithinSixCallsAndReadAsMeant) {
-  for (const Placement& placement : Placements()) {
-    for (const std::string opening :
-         {"start", "board", "popup-5", "corner-15", "roundend-125", "gameover-9041"}) {
-      SCOPED_TRACE(placement.name + ", " + opening);
-      Scene scene(placement, Opening(opening));
-      const GroundTruth truth = scene.Truth();
-      ASSERT_GT(scene.LocateWithin(6), 0);
-      EXPECT_EQ(scene.screen.GameWindow(), scene.Game().Handle());
-      ExpectReadAsMeant(scene, truth, scene.screen.BuildSignature());
+  for (const ArtSet art : kArtSets) {
+    for (const Placement& placement : Placements()) {
+      for (const std::string opening :
+           {"start", "board", "popup-5", "corner-15", "roundend-0", "roundend-125", "gameover-9041"}) {
+        SCOPED_TRACE(std::string(ArtSetName(art)) + ", " + placement.name + ", " + opening);
+        Scene scene(placement, Opening(opening, 3, art));
+        const GroundTruth truth = scene.Truth();
+        ASSERT_GT(scene.LocateWithin(6), 0);
+        EXPECT_EQ(scene.screen.GameWindow(), scene.Game().Handle());
+        ExpectReadAsMeant(scene, truth, scene.screen.BuildSignature());
+      }
     }
   }
 }
@@ -184,50 +189,52 @@ Point OpenSky(const GameState& state, const Rect& board) {
 }
 
 TEST(GameScenarioTest, PlayedGamesAreReadScreenByScreen) {
-  for (const Placement& placement : {Placements()[0], Placements()[2]}) {
-    SCOPED_TRACE(placement.name);
-    GameSetup setup = Opening("start", 21);
-    setup.scoreOverrides = {0, 7, 40, 125, 9041, 12345678, 0, 7, 40};
-    Scene scene(placement, setup);
-    std::set<std::string> views;
-    int gamesOver = 0;
-    for (int step = 0; step < 600 && gamesOver < 3; ++step) {
-      const GroundTruth truth = scene.Truth();
-      const std::optional<ScreenSignature> signature = scene.ReadLocked();
-      ASSERT_TRUE(signature.has_value()) << truth.view;
-      SCOPED_TRACE(truth.view);
-      ExpectReadAsMeant(scene, truth, *signature);
-      views.insert(truth.view);
+  for (const ArtSet art : kArtSets) {
+    for (const Placement& placement : {Placements()[0], Placements()[2]}) {
+      SCOPED_TRACE(std::string(ArtSetName(art)) + ", " + placement.name);
+      GameSetup setup = Opening("start", 21, art);
+      setup.scoreOverrides = {0, 7, 40, 125, 9041, 12345678, 0, 7, 40};
+      Scene scene(placement, setup);
+      std::set<std::string> views;
+      int gamesOver = 0;
+      for (int step = 0; step < 600 && gamesOver < 3; ++step) {
+        const GroundTruth truth = scene.Truth();
+        const std::optional<ScreenSignature> signature = scene.ReadLocked();
+        ASSERT_TRUE(signature.has_value()) << truth.view;
+        SCOPED_TRACE(truth.view);
+        ExpectReadAsMeant(scene, truth, *signature);
+        views.insert(truth.view);
 
-      const Regions& regions = scene.screen.RegionTable();
-      if (truth.view == "start") {
-        scene.ClickIn(regions[0]);
-      } else if (truth.view.starts_with("popup-")) {
-        scene.ClickIn(regions[static_cast<size_t>(std::stoi(truth.view.substr(6)))]);
-      } else if (truth.view == "confirm") {
-        scene.ClickIn(scene.screen.ConfirmRect());
-      } else if (truth.view == "roundend") {
-        EXPECT_EQ(scene.screen.ReadRoundScore(), truth.shownScore);
-        scene.ClickIn(regions[4]);
-      } else if (truth.view.starts_with("gameover")) {
-        EXPECT_EQ(scene.screen.ReadFinalScore(), truth.shownScore);
-        ++gamesOver;
-        scene.ClickIn(regions[11]);
-      } else if (truth.view == "board-ready" && IsSeen(*signature, 15)) {
-        scene.ClickIn(regions[15]);
-      } else if (truth.view == "board-ready") {
-        scene.Hold(OpenSky(scene.Game().PlayedGame().State(), truth.board), 250);
-      } else {
-        scene.sim.clock.Sleep(70);  // the game moves by itself
+        const Regions& regions = scene.screen.RegionTable();
+        if (truth.view == "start") {
+          scene.ClickIn(regions[0]);
+        } else if (truth.view.starts_with("popup-")) {
+          scene.ClickIn(regions[static_cast<size_t>(std::stoi(truth.view.substr(6)))]);
+        } else if (truth.view == "confirm") {
+          scene.ClickIn(scene.screen.ConfirmRect());
+        } else if (truth.view == "roundend") {
+          EXPECT_EQ(scene.screen.ReadRoundScore(), truth.shownScore);
+          scene.ClickIn(regions[4]);
+        } else if (truth.view.starts_with("gameover")) {
+          EXPECT_EQ(scene.screen.ReadFinalScore(), truth.shownScore);
+          ++gamesOver;
+          scene.ClickIn(regions[11]);
+        } else if (truth.view == "board-ready" && IsSeen(*signature, 15)) {
+          scene.ClickIn(regions[15]);
+        } else if (truth.view == "board-ready") {
+          scene.Hold(OpenSky(scene.Game().PlayedGame().State(), truth.board), 250);
+        } else {
+          scene.sim.clock.Sleep(70);  // the game moves by itself
+        }
       }
+      EXPECT_EQ(gamesOver, 3);
+      for (const std::string view : {"start", "intro", "board-ready", "board-flight", "roundend", "gameover",
+                                     "gameover-displaced", "confirm"}) {
+        EXPECT_TRUE(views.count(view)) << "never saw " << view;
+      }
+      EXPECT_TRUE(std::any_of(views.begin(), views.end(),
+                              [](const std::string& v) { return v.starts_with("popup-"); }));
     }
-    EXPECT_EQ(gamesOver, 3);
-    for (const std::string view : {"start", "intro", "board-ready", "board-flight", "roundend", "gameover",
-                                   "gameover-displaced", "confirm"}) {
-      EXPECT_TRUE(views.count(view)) << "never saw " << view;
-    }
-    EXPECT_TRUE(std::any_of(views.begin(), views.end(),
-                            [](const std::string& v) { return v.starts_with("popup-"); }));
   }
 }
 

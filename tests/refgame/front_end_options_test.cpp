@@ -20,6 +20,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
                                     "--frame-y", "90",
                                     "--start",   "gameover-displaced-125",
                                     "--pace",    "FAST",
+                                    "--art",     "alt",
                                     "--out",     "w.bmp"},
                                    true, options, error))
       << error;
@@ -34,6 +35,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
   EXPECT_EQ(options.setup.start.kind, StartKind::kGameOverDisplaced);
   EXPECT_EQ(options.setup.start.number, 125);
   EXPECT_EQ(options.setup.pace, Pace::kFast);
+  EXPECT_EQ(options.setup.art, ArtSet::kAlt);
   EXPECT_EQ(options.outFile, "w.bmp");
   EXPECT_FALSE(options.help);
 }
@@ -46,7 +48,9 @@ TEST(FrontEndOptions, DefaultsAndHelp) {
   EXPECT_EQ(options.className, "Chrome_WidgetWin_1");
   EXPECT_EQ(options.setup.pace, Pace::kHuman);
   EXPECT_EQ(options.setup.start.kind, StartKind::kStart);
+  EXPECT_EQ(options.setup.art, ArtSet::kBuiltin);
   EXPECT_NE(FrontEndUsage("refgame", false).find("--frame-x DX --frame-y DY"), std::string::npos);
+  EXPECT_NE(FrontEndUsage("refgame", false).find("--art builtin|alt"), std::string::npos);
   EXPECT_EQ(FrontEndUsage("refgame", false).find("--out"), std::string::npos);
 }
 
@@ -60,6 +64,7 @@ TEST(FrontEndOptions, RefuseWhatTheyCannotUse) {
       {{"--x", "12a"}, "bad value for --x: 12a"},
       {{"--pace", "SLOW"}, "bad value for --pace: SLOW (FAST or HUMAN)"},
       {{"--start", "popup-4"}, "unknown screen for --start: popup-4"},
+      {{"--art", "ALT"}, "bad value for --art: ALT (builtin or alt)"},
       {{"--out", "x.bmp"}, "unknown option --out"},
       {{"--colour", "red"}, "unknown option --colour"},
       {{"stray"}, "unknown option stray"},

@@ -18,14 +18,15 @@ namespace {
 using layout::Inside;
 
 // Forcing changes only the low bit of channel bytes, only inside the regions of elements meant
-// to read 'X', and never a pixel of the lettering markers, the score fields or the empty sky.
-void ExpectForcingInvisible(uint64_t seed, StartKind kind, int64_t number = 0) {
+// to read 'X', and never a pixel of the marker pictures, the score fields or the empty sky.
+void ExpectForcingInvisible(ArtSet art, uint64_t seed, StartKind kind, int64_t number = 0) {
+  SCOPED_TRACE(std::string(ArtSetName(art)) + ", seed " + std::to_string(seed));
   GameLog log;
-  const Game game(GameSetup{seed, Pace::kFast, {kind, number}, {}}, log);
-  FramePainter painter;
+  const Game game(GameSetup{seed, Pace::kFast, {kind, number}, {}, art}, log);
+  FramePainter painter(art);
   Bitmap plain = Bitmap::Create(layout::kFrameWidth, layout::kFrameHeight, 24);
   painter.Paint(game.State(), plain);
-  GameRenderer renderer;
+  GameRenderer renderer(art);
   const Bitmap& forced = renderer.Render(game);
   ASSERT_TRUE(renderer.LastForcingSucceeded());
   const std::string signature = IntendedSignature(game.State());
@@ -43,11 +44,14 @@ void ExpectForcingInvisible(uint64_t seed, StartKind kind, int64_t number = 0) {
         inForced |= signature[pos] == 'X' && Inside(layout::kProbeSpots[pos].region, p);
       EXPECT_TRUE(inForced) << x << "," << y;
       EXPECT_FALSE(Inside(layout::kCapitalMarker, p) || Inside(layout::kSmallMarker, p)) << x << "," << y;
+      EXPECT_FALSE(Inside(layout::PrimaryMarkerAt(layout::kAnchor), p) ||
+                   Inside(layout::PrimaryMarkerAt(layout::kDisplacedMarker), p))
+          << x << "," << y;
       EXPECT_FALSE(Inside(layout::kFinalScoreField, p) || Inside(layout::kRoundScoreField, p))
           << x << "," << y;
       if (Inside(layout::kBoard, p)) {
         const uint8_t* sky =
-            FramePainter::EmptySky().TopRow(y - layout::kBoard.top) + (x - layout::kBoard.left) * 3;
+            FramePainter::EmptySky(art).TopRow(y - layout::kBoard.top) + (x - layout::kBoard.left) * 3;
         EXPECT_FALSE(a[0] == sky[0] && a[1] == sky[1] && a[2] == sky[2])
             << "sky pixel flipped at " << x << "," << y;
       }
@@ -58,20 +62,23 @@ void ExpectForcingInvisible(uint64_t seed, StartKind kind, int64_t number = 0) {
 }
 
 TEST(GameRenderer, ForcingIsInvisibleAndStaysInItsRegions) {
-  ExpectForcingInvisible(1, StartKind::kStart);
-  for (uint64_t seed = 1; seed <= 8; ++seed) ExpectForcingInvisible(seed, StartKind::kBoard);
-  for (const int position : layout::kPopupPositions) ExpectForcingInvisible(3, StartKind::kPopup, position);
-  ExpectForcingInvisible(3, StartKind::kCorner, 15);
-  ExpectForcingInvisible(3, StartKind::kRoundEnd, 12345678);
-  ExpectForcingInvisible(3, StartKind::kGameOver, 40);
+  for (const ArtSet art : {ArtSet::kBuiltin, ArtSet::kAlt}) {
+    ExpectForcingInvisible(art, 1, StartKind::kStart);
+    for (uint64_t seed = 1; seed <= 8; ++seed) ExpectForcingInvisible(art, seed, StartKind::kBoard);
+    for (const int position : layout::kPopupPositions) ExpectForcingInvisible(art, 3, StartKind::kPopup, position);
+    ExpectForcingInvisible(art, 3, StartKind::kCorner, 15);
+    ExpectForcingInvisible(art, 3, StartKind::kRoundEnd, 12345678);
+    ExpectForcingInvisible(art, 3, StartKind::kGameOver, 40);
+    ExpectForcingInvisible(art, 3, StartKind::kGameOverDisplaced, 40);
+  }
 }
 
 TEST(GameRenderer, AStateDrawnAgainGivesTheSamePicture) {
   GameLog log;
   Game game(GameSetup{4, Pace::kFast, {StartKind::kBoard, 0}, {}}, log);
-  GameRenderer renderer;
+  GameRenderer renderer(ArtSet::kBuiltin);
   const Bitmap first = renderer.Render(game).Clone();
-  GameRenderer other;
+  GameRenderer other(ArtSet::kBuiltin);
   EXPECT_EQ(0, std::memcmp(first.Bits(), other.Render(game).Bits(), first.SizeBytes()));
   // A balloon in play moves over the still picture, and the still picture comes back after it.
   const Point sky{layout::kBoard.right - 60, layout::kBoard.bottom - 60};

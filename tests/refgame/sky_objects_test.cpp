@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "pixels/colour_search.h"
-#include "resources/art/art_catalogue.h"
+#include "resources/art/recognition_pictures.h"
 #include "sim/frame_painter.h"
 #include "sim/game.h"
 #include "sim/game_layout.h"
@@ -16,8 +16,8 @@
 namespace zephyrin {
 namespace {
 
-Bitmap PaintedSky(const Game& game) {
-  FramePainter painter;
+Bitmap PaintedSky(const Game& game, ArtSet art) {
+  FramePainter painter(art);
   Bitmap frame = Bitmap::Create(layout::kFrameWidth, layout::kFrameHeight, 24);
   painter.Paint(game.State(), frame);
   Bitmap sky = Bitmap::Create(560, 281, 24);
@@ -31,25 +31,31 @@ bool Differs(const Bitmap& a, const Bitmap& b, int x, int y) {
 }
 
 TEST(SkyObjects, AnEmptySkyIsTheReferencePictureExactly) {
-  GameLog log;
-  const Game game(GameSetup{3, Pace::kFast, {StartKind::kBoardEmpty, 0}, {}}, log);
-  const Bitmap reference = DrawBitmapResource(169);  // what the assistant compares the board with
-  ASSERT_EQ(reference.Width(), 560);
-  ASSERT_EQ(reference.Height(), 281);
-  EXPECT_EQ(0, std::memcmp(PaintedSky(game).Bits(), reference.Bits(), reference.SizeBytes()));
+  for (const ArtSet art : {ArtSet::kBuiltin, ArtSet::kAlt}) {
+    GameLog log;
+    const Game game(GameSetup{3, Pace::kFast, {StartKind::kBoardEmpty, 0}, {}, art}, log);
+    const Bitmap reference = DrawRecognitionPicture(169, art);  // what the assistant compares the board with
+    ASSERT_EQ(reference.Width(), 560);
+    ASSERT_EQ(reference.Height(), 281);
+    EXPECT_EQ(0, std::memcmp(PaintedSky(game, art).Bits(), reference.Bits(), reference.SizeBytes()))
+        << ArtSetName(art);
+  }
 }
 
-TEST(SkyObjects, ThornBallsSampleDarkAndTheOtherThingsPlain) {
+class SkyObjectsInArt : public testing::TestWithParam<ArtSet> {};
+
+TEST_P(SkyObjectsInArt, ThornBallsSampleDarkAndTheOtherThingsPlain) {
+  const ArtSet art = GetParam();
   int dark = 0, plain = 0;
   for (uint64_t seed = 1; seed <= 25; ++seed) {
     GameLog log;
-    const Game game(GameSetup{seed, Pace::kFast, {StartKind::kBoard, 0}, {}}, log);
+    const Game game(GameSetup{seed, Pace::kFast, {StartKind::kBoard, 0}, {}, art}, log);
     const auto& objects = game.State().round.objects;
-    const Bitmap sky = PaintedSky(game);
+    const Bitmap sky = PaintedSky(game, art);
     std::vector<int> samplesOf(objects.size(), 0);
     for (int y = 0; y < 281; y += 14) {
       for (int x = 0; x < 560; x += 14) {
-        if (!Differs(sky, FramePainter::EmptySky(), x, y)) continue;
+        if (!Differs(sky, FramePainter::EmptySky(art), x, y)) continue;
         const bool isDark = CountColourInBitmap(sky, Rgb(0, 0, 0), {x - 10, y - 10, x + 10, y + 10}, 40) > 0;
         // The thing the sample lies on.
         int owner = -1;
@@ -74,6 +80,10 @@ TEST(SkyObjects, ThornBallsSampleDarkAndTheOtherThingsPlain) {
   EXPECT_GT(dark, 50);
   EXPECT_GT(plain, 30);
 }
+
+std::string NameOf(const testing::TestParamInfo<ArtSet>& param) { return std::string(ArtSetName(param.param)); }
+
+INSTANTIATE_TEST_SUITE_P(ArtSets, SkyObjectsInArt, testing::Values(ArtSet::kBuiltin, ArtSet::kAlt), NameOf);
 
 }  // namespace
 }  // namespace zephyrin
