@@ -57,11 +57,8 @@ struct AltShown {
   ScreenCapture alt;
 };
 
-std::optional<Point> FindAt(ScreenCapture& capture, WindowHandle window, int id, int tolerance, const Rect& area) {
-  capture.SetMatchTolerance(tolerance);
-  const std::optional<Point> found = capture.FindTemplateResource(window, id, area);
-  capture.SetMatchTolerance(0);
-  return found;
+std::optional<Point> FindAt(const ScreenCapture& capture, WindowHandle window, int id, int tolerance, const Rect& area) {
+  return capture.FindTemplateResource(window, id, area, tolerance);
 }
 
 void ExpectAltScreen(AltShown& shown, const std::string& label) {
