@@ -69,6 +69,27 @@ std::optional<HashRegisterMap> HashRegisterMap::Inverse() const {
   return HashRegisterMap(columns);
 }
 
+RegisterShiftPowers::RegisterShiftPowers(int64_t step) {
+  powers_.reserve(64);
+  powers_.push_back(HashRegisterMap::Shift(step));
+  while (powers_.size() < 64) powers_.push_back(powers_.back().After(powers_.back()));
+}
+
+HashRegisterMap RegisterShiftPowers::Map(uint64_t n) const {
+  HashRegisterMap map = HashRegisterMap::Identity();
+  for (size_t i = 0; n != 0; ++i, n >>= 1) {
+    if (n & 1) map = powers_[i].After(map);
+  }
+  return map;
+}
+
+uint32_t RegisterShiftPowers::operator()(uint64_t n, uint32_t v) const {
+  for (size_t i = 0; n != 0; ++i, n >>= 1) {
+    if (n & 1) v = powers_[i](v);
+  }
+  return v;
+}
+
 void SlicedRegisterMap::Assign(const HashRegisterMap::Columns& images) {
   // Entry n of a byte's table is the XOR of the images of n's bits: each new top bit doubles the
   // table filled so far.

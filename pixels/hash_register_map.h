@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace zephyrin {
 
@@ -33,6 +34,18 @@ class HashRegisterMap {
 
  private:
   Columns columns_;
+};
+
+// S^(step n) for any n >= 0, from the maps of step 2^i: as a map, or applied to one vector.
+class RegisterShiftPowers {
+ public:
+  explicit RegisterShiftPowers(int64_t step);
+
+  HashRegisterMap Map(uint64_t n) const;
+  uint32_t operator()(uint64_t n, uint32_t v) const;
+
+ private:
+  std::vector<HashRegisterMap> powers_;  // step 2^i for i < 64
 };
 
 // A map applied with one table lookup per byte of the input.

@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -36,27 +35,9 @@ struct RegionHashHit {
 };
 using RegionHashSink = std::function<void(const RegionHashHit&)>;
 
-// A scan of a 24- or 32-bit picture (32-bit pixels hash their blue, green and red bytes), done a
-// band of picture rows at a time. A hit is reported once the rectangle's bottom row is scanned.
-// Null and palette pictures, and queries with no corner inside, give no hits. The picture must
-// outlive the scan and stay unchanged.
-class RegionHashScan {
- public:
-  RegionHashScan(const Bitmap& picture, std::span<const RegionHashQuery> queries);
-  RegionHashScan(const RegionHashScan&) = delete;
-  RegionHashScan& operator=(const RegionHashScan&) = delete;
-  ~RegionHashScan();
-
-  // Scans up to `rows` more picture rows; false once every row is scanned.
-  bool Advance(int32_t rows, const RegionHashSink& sink);
-  bool Done() const;
-
- private:
-  struct State;
-  std::unique_ptr<State> state_;
-};
-
-// The whole scan at once.
+// Reports every corner of every query whose rectangle's PixelHash is one of the query's values
+// (32-bit pixels hash their blue, green and red bytes), row of corners by row of corners from the
+// top. Null and palette pictures, and queries with no corner inside, give no hits.
 void ScanRegionHashes(const Bitmap& picture, std::span<const RegionHashQuery> queries, const RegionHashSink& sink);
 
 }  // namespace zephyrin

@@ -78,13 +78,11 @@ size_t PicturesIn(const std::bitset<kProbedPositions>& positions) {
 
 using Hit = std::tuple<size_t, size_t, int32_t, int32_t>;  // query, value, x, y
 
-std::vector<Hit> Scanned(const Bitmap& picture, const std::vector<RegionHashQuery>& queries, int32_t band) {
+std::vector<Hit> Scanned(const Bitmap& picture, const std::vector<RegionHashQuery>& queries) {
   std::vector<Hit> hits;
-  RegionHashScan scan(picture, queries);
-  while (scan.Advance(band, [&](const RegionHashHit& hit) {
+  ScanRegionHashes(picture, queries, [&](const RegionHashHit& hit) {
     hits.emplace_back(hit.query, hit.value, hit.corner.x, hit.corner.y);
-  })) {
-  }
+  });
   std::sort(hits.begin(), hits.end());
   return hits;
 }
@@ -142,8 +140,7 @@ TEST(RegionHashScan, ReportsExactlyTheCornersTheBruteForceHashMatches) {
     for (size_t q = 0; q < queries.size(); ++q) {
       ASSERT_GE(std::count_if(expected.begin(), expected.end(), [q](const Hit& hit) { return std::get<0>(hit) == q; }), 2);
     }
-    EXPECT_EQ(Scanned(picture, queries, 1000), expected);
-    EXPECT_EQ(Scanned(picture, queries, 7), expected);  // in bands of rows
+    EXPECT_EQ(Scanned(picture, queries), expected);
   }
 }
 
