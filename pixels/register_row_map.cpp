@@ -1,7 +1,6 @@
 #include "pixels/register_row_map.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zephyrin {
 
@@ -19,18 +18,7 @@ void RegisterRowMap::Assign(const HashRegisterMap::Columns& images) {
     sliced_.Assign(images);
     return;
   }
-  for (size_t nibble = 0; nibble < 8; ++nibble) {  // nibble = 2 k + h
-    std::array<uint32_t, 16> image{};
-    for (size_t bit = 0; bit < 4; ++bit) {
-      const size_t half = size_t{1} << bit;
-      for (size_t n = 0; n < half; ++n) image[half + n] = image[n] ^ images[4 * nibble + bit];
-    }
-    for (size_t j = 0; j < 4; ++j) {
-      uint8_t* table = shuffleTables_.data() + 32 * (4 * nibble + j);
-      for (size_t n = 0; n < 16; ++n) table[n] = static_cast<uint8_t>(image[n] >> (8 * j));
-      std::memcpy(table + 16, table, 16);
-    }
-  }
+  BuildShuffleTables(images, shuffleTables_);
 }
 
 void RegisterRowMap::Apply(const uint32_t* in, uint32_t* out, size_t count) const {

@@ -35,7 +35,9 @@ class RegisterRowMap {
   alignas(32) ShuffleTables shuffleTables_{};
 };
 
-// The shuffle kernel: every whole group of 32 registers of the row; answers how many it mapped.
+// The shuffle kernel, AVX2 only: the tables of a map, and every whole group of 32 registers of a
+// row through them (answers how many it mapped).
+void BuildShuffleTables(const HashRegisterMap::Columns& images, RegisterRowMap::ShuffleTables& tables);
 size_t ApplyShuffleTables(const RegisterRowMap::ShuffleTables& tables, const uint32_t* in, uint32_t* out,
                           size_t count);
 

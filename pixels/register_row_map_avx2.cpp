@@ -34,17 +34,47 @@ __attribute__((target("avx2"), always_inline)) inline void MapPlane(const __m256
   const __m256i low = _mm256_set1_epi8(0x0F);
   const __m256i lo = _mm256_and_si256(plane, low);
   const __m256i hi = _mm256_and_si256(_mm256_srli_epi16(plane, 4), low);
-  out0 = _mm256_xor_si256(out0, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_load_si256(tables + 0), lo),
-                                                 _mm256_shuffle_epi8(_mm256_load_si256(tables + 4), hi)));
-  out1 = _mm256_xor_si256(out1, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_load_si256(tables + 1), lo),
-                                                 _mm256_shuffle_epi8(_mm256_load_si256(tables + 5), hi)));
-  out2 = _mm256_xor_si256(out2, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_load_si256(tables + 2), lo),
-                                                 _mm256_shuffle_epi8(_mm256_load_si256(tables + 6), hi)));
-  out3 = _mm256_xor_si256(out3, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_load_si256(tables + 3), lo),
-                                                 _mm256_shuffle_epi8(_mm256_load_si256(tables + 7), hi)));
+  out0 = _mm256_xor_si256(out0, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_loadu_si256(tables + 0), lo),
+                                                 _mm256_shuffle_epi8(_mm256_loadu_si256(tables + 4), hi)));
+  out1 = _mm256_xor_si256(out1, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_loadu_si256(tables + 1), lo),
+                                                 _mm256_shuffle_epi8(_mm256_loadu_si256(tables + 5), hi)));
+  out2 = _mm256_xor_si256(out2, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_loadu_si256(tables + 2), lo),
+                                                 _mm256_shuffle_epi8(_mm256_loadu_si256(tables + 6), hi)));
+  out3 = _mm256_xor_si256(out3, _mm256_xor_si256(_mm256_shuffle_epi8(_mm256_loadu_si256(tables + 3), lo),
+                                                 _mm256_shuffle_epi8(_mm256_loadu_si256(tables + 7), hi)));
 }
 
 }  // namespace
+
+// Per nibble of the input, its sixteen images eight at a time, then their bytes regrouped into
+// the four byte tables.
+__attribute__((target("avx2"))) void BuildShuffleTables(const HashRegisterMap::Columns& images,
+                                                         RegisterRowMap::ShuffleTables& tables) {
+  const __m256i lowValues = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  const __m256i highValues = _mm256_setr_epi32(8, 9, 10, 11, 12, 13, 14, 15);
+  auto* out = reinterpret_cast<__m256i*>(tables.data());
+  for (size_t nibble = 0; nibble < 8; ++nibble, out += 4) {
+    __m256i low = _mm256_setzero_si256();  // the images of nibble values 0 .. 7
+    __m256i high = _mm256_setzero_si256();  // 8 .. 15
+    for (int bit = 0; bit < 4; ++bit) {
+      const __m256i image = _mm256_set1_epi32(static_cast<int>(images[4 * nibble + static_cast<size_t>(bit)]));
+      const __m256i mask = _mm256_set1_epi32(1 << bit);
+      low = _mm256_xor_si256(low, _mm256_and_si256(image, _mm256_cmpeq_epi32(_mm256_and_si256(lowValues, mask), mask)));
+      high = _mm256_xor_si256(high, _mm256_and_si256(image, _mm256_cmpeq_epi32(_mm256_and_si256(highValues, mask), mask)));
+    }
+    // Each lane's dword j now holds byte j of its four images; gather the four lanes' dword j.
+    low = GroupBytes(low);
+    high = GroupBytes(high);
+    const __m256i first = _mm256_permute2x128_si256(low, high, 0x20);   // values 0 .. 3 | 8 .. 11
+    const __m256i second = _mm256_permute2x128_si256(low, high, 0x31);  // 4 .. 7 | 12 .. 15
+    const __m256i bytes01 = _mm256_permute4x64_epi64(_mm256_unpacklo_epi32(first, second), 0xD8);  // byte 0 | byte 1
+    const __m256i bytes23 = _mm256_permute4x64_epi64(_mm256_unpackhi_epi32(first, second), 0xD8);  // byte 2 | byte 3
+    _mm256_storeu_si256(out, _mm256_permute2x128_si256(bytes01, bytes01, 0x00));
+    _mm256_storeu_si256(out + 1, _mm256_permute2x128_si256(bytes01, bytes01, 0x11));
+    _mm256_storeu_si256(out + 2, _mm256_permute2x128_si256(bytes23, bytes23, 0x00));
+    _mm256_storeu_si256(out + 3, _mm256_permute2x128_si256(bytes23, bytes23, 0x11));
+  }
+}
 
 // Straight-line code with no arrays of vectors, so that nothing is spilled to the stack.
 __attribute__((target("avx2"))) size_t ApplyShuffleTables(const RegisterRowMap::ShuffleTables& tables,
@@ -82,6 +112,7 @@ __attribute__((target("avx2"))) size_t ApplyShuffleTables(const RegisterRowMap::
 
 namespace zephyrin {
 
+void BuildShuffleTables(const HashRegisterMap::Columns&, RegisterRowMap::ShuffleTables&) {}
 size_t ApplyShuffleTables(const RegisterRowMap::ShuffleTables&, const uint32_t*, uint32_t*, size_t) { return 0; }
 
 }  // namespace zephyrin
