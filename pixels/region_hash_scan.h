@@ -36,8 +36,8 @@ struct RegionHashHit {
 using RegionHashSink = std::function<void(const RegionHashHit&)>;
 
 // Reports every corner of every query whose rectangle's PixelHash is one of the query's values
-// (32-bit pixels hash their blue, green and red bytes), row of corners by row of corners from the
-// top. Null and palette pictures, and queries with no corner inside, give no hits.
+// (32-bit pixels hash their blue, green and red bytes), as the scan down the picture reaches the
+// rectangle's bottom row. Null and palette pictures, and queries with no corner inside, give none.
 void ScanRegionHashes(const Bitmap& picture, std::span<const RegionHashQuery> queries, const RegionHashSink& sink);
 
 }  // namespace zephyrin

@@ -59,8 +59,10 @@ __attribute__((target("avx2"))) void BuildShuffleTables(const HashRegisterMap::C
     for (int bit = 0; bit < 4; ++bit) {
       const __m256i image = _mm256_set1_epi32(static_cast<int>(images[4 * nibble + static_cast<size_t>(bit)]));
       const __m256i mask = _mm256_set1_epi32(1 << bit);
-      low = _mm256_xor_si256(low, _mm256_and_si256(image, _mm256_cmpeq_epi32(_mm256_and_si256(lowValues, mask), mask)));
-      high = _mm256_xor_si256(high, _mm256_and_si256(image, _mm256_cmpeq_epi32(_mm256_and_si256(highValues, mask), mask)));
+      const __m256i inLow = _mm256_cmpeq_epi32(_mm256_and_si256(lowValues, mask), mask);
+      const __m256i inHigh = _mm256_cmpeq_epi32(_mm256_and_si256(highValues, mask), mask);
+      low = _mm256_xor_si256(low, _mm256_and_si256(image, inLow));
+      high = _mm256_xor_si256(high, _mm256_and_si256(image, inHigh));
     }
     // Each lane's dword j now holds byte j of its four images; gather the four lanes' dword j.
     low = GroupBytes(low);

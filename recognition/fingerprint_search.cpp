@@ -1,13 +1,12 @@
 #include "recognition/fingerprint_search.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
 #include "pixels/region_hash_scan.h"
+#include "recognition/anchor_votes.h"
 #include "recognition/game_extent.h"
-#include "recognition/probe_pictures.h"
 
 namespace zephyrin {
 namespace {
@@ -54,52 +53,12 @@ ProbeQueries QueriesFor(const Rect& anchors) {
   return out;
 }
 
-// The probes matched at candidate anchors, as (anchor, position) pairs: few on any real picture.
-class AnchorVotes {
- public:
-  explicit AnchorVotes(const Rect& anchors) : anchors_(anchors) {}
-
-  void Add(Point anchor, size_t position) {
-    if (anchor.x < anchors_.left || anchor.x > anchors_.right || anchor.y < anchors_.top ||
-        anchor.y > anchors_.bottom) {
-      return;
-    }
-    const uint64_t index = uint64_t(anchor.y - anchors_.top) * uint64_t(WidthOf(anchors_)) + uint64_t(anchor.x - anchors_.left);
-    votes_.push_back(index << 8 | position);
-  }
-
-  std::optional<FingerprintMatch> OnlyCountingAnchor() {
-    std::sort(votes_.begin(), votes_.end());
-    std::optional<FingerprintMatch> found;
-    for (size_t i = 0; i < votes_.size();) {
-      const uint64_t index = votes_[i] >> 8;
-      std::bitset<kProbedPositions> positions;
-      uint32_t pictures = 0;
-      for (; i < votes_.size() && votes_[i] >> 8 == index; ++i) {
-        const size_t position = votes_[i] & 0xFF;
-        positions.set(position);
-        pictures |= uint32_t{1} << PictureOf(position);
-      }
-      if (std::popcount(pictures) < 2) continue;
-      if (found) return std::nullopt;
-      const uint64_t width = static_cast<uint64_t>(WidthOf(anchors_));
-      found = FingerprintMatch{{anchors_.left + static_cast<int32_t>(index % width),
-                                anchors_.top + static_cast<int32_t>(index / width)},
-                               positions};
-    }
-    return found;
-  }
-
- private:
-  const Rect anchors_;
-  std::vector<uint64_t> votes_;
-};
-
 }  // namespace
 
 std::optional<FingerprintMatch> FindAnchorByFingerprint(const Bitmap& snapshot) {
   if (!snapshot || (snapshot.BitsPerPixel() != 24 && snapshot.BitsPerPixel() != 32)) return std::nullopt;
   const Rect extent = GameExtentOffsets();
+  // The anchors at which the whole game lies inside the snapshot.
   const Rect anchors{-extent.left, -extent.top, snapshot.Width() - 1 - extent.right,
                      snapshot.Height() - 1 - extent.bottom};
   if (anchors.left > anchors.right || anchors.top > anchors.bottom) return std::nullopt;

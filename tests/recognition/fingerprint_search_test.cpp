@@ -13,7 +13,6 @@
 #include "pixels/bitmap_hash.h"
 #include "pixels/region_hash_scan.h"
 #include "recognition/game_extent.h"
-#include "recognition/probe_pictures.h"
 #include "recognition/region_table.h"
 #include "sim/game_layout.h"
 #include "sim/game_setup.h"
@@ -66,10 +65,12 @@ std::bitset<kProbedPositions> MatchedAt(const Bitmap& picture, Point anchor) {
   return matched;
 }
 
+// Pictures are told apart by their lists of values.
 size_t PicturesIn(const std::bitset<kProbedPositions>& positions) {
-  std::set<size_t> pictures;
+  std::set<std::vector<uint32_t>> pictures;
   for (size_t p = 0; p < kProbedPositions; ++p) {
-    if (positions[p]) pictures.insert(PictureOf(p));
+    const ProbeSpec& probe = kProbeTable[p];
+    if (positions[p]) pictures.emplace(probe.hashes.begin(), probe.hashes.begin() + probe.hashCount);
   }
   return pictures.size();
 }
@@ -91,8 +92,10 @@ std::vector<Hit> BruteForce(const Bitmap& picture, const std::vector<RegionHashQ
   std::vector<Hit> hits;
   for (size_t q = 0; q < queries.size(); ++q) {
     const RegionHashQuery& query = queries[q];
-    for (int32_t y = std::max(query.corners.top, 0); y <= std::min(query.corners.bottom, picture.Height() - query.height); ++y) {
-      for (int32_t x = std::max(query.corners.left, 0); x <= std::min(query.corners.right, picture.Width() - query.width); ++x) {
+    const int32_t right = std::min(query.corners.right, picture.Width() - query.width);
+    const int32_t bottom = std::min(query.corners.bottom, picture.Height() - query.height);
+    for (int32_t y = std::max(query.corners.top, 0); y <= bottom; ++y) {
+      for (int32_t x = std::max(query.corners.left, 0); x <= right; ++x) {
         const uint32_t hash = HashBitmapRegion(picture, {x, y, x + query.width - 1, y + query.height - 1});
         for (size_t v = 0; v < query.values.size(); ++v) {
           if (hash == query.values[v]) hits.emplace_back(q, v, x, y);
@@ -138,7 +141,8 @@ TEST(RegionHashScan, ReportsExactlyTheCornersTheBruteForceHashMatches) {
     }
     const std::vector<Hit> expected = BruteForce(picture, queries);
     for (size_t q = 0; q < queries.size(); ++q) {
-      ASSERT_GE(std::count_if(expected.begin(), expected.end(), [q](const Hit& hit) { return std::get<0>(hit) == q; }), 2);
+      const auto ofQuery = [q](const Hit& hit) { return std::get<0>(hit) == q; };
+      ASSERT_GE(std::count_if(expected.begin(), expected.end(), ofQuery), 2);
     }
     EXPECT_EQ(Scanned(picture, queries), expected);
   }
@@ -160,7 +164,9 @@ class ReferenceGame {
                 BrowserLook{.width = placement.width, .height = placement.height, .frame = placement.frame}) {}
 
   const Bitmap& Picture() { return window_.Picture(); }
-  Point Anchor() const { return {window_.Look().frame.x + layout::kAnchor.x, window_.Look().frame.y + layout::kAnchor.y}; }
+  Point Anchor() const {
+    return {window_.Look().frame.x + layout::kAnchor.x, window_.Look().frame.y + layout::kAnchor.y};
+  }
 
  private:
   GameWindow window_;
@@ -248,6 +254,7 @@ TEST(FingerprintSearch, NeedsTwoDifferentPicturesAtOneAnchor) {
       {"two pictures at one anchor", NoiseWith({{0, kA}, {12, kA}}), kA},
       {"one picture", NoiseWith({{0, kA}}), std::nullopt},
       {"one picture at two of its positions", NoiseWith({{1, kA}, {2, kA}}), std::nullopt},
+      {"the two end-screen buttons", NoiseWith({{4, kA}, {11, kA}}), std::nullopt},
       {"two pictures implying different anchors", NoiseWith({{0, kA}, {12, kB}}), std::nullopt},
       {"two counting anchors", NoiseWith({{0, kA}, {12, kA}, {4, kB}, {16, kB}}), std::nullopt},
       {"a third picture elsewhere", NoiseWith({{0, kA}, {12, kA}, {4, kB}}), kA},
@@ -290,8 +297,9 @@ TEST(FingerprintSearch, TheGameShownTwiceGivesNothing) {
   const Bitmap& one = game.Picture();
   Bitmap twice = Bitmap::Create(2 * one.Width(), one.Height(), 24);
   for (int32_t y = 0; y < one.Height(); ++y) {
-    for (int32_t copy = 0; copy < 2; ++copy) {
-      std::memcpy(twice.TopRow(y) + 3 * static_cast<size_t>(copy * one.Width()), one.TopRow(y), 3 * static_cast<size_t>(one.Width()));
+    for (size_t copy = 0; copy < 2; ++copy) {
+      const size_t rowBytes = 3 * static_cast<size_t>(one.Width());
+      std::memcpy(twice.TopRow(y) + copy * rowBytes, one.TopRow(y), rowBytes);
     }
   }
   ASSERT_TRUE(FindAnchorByFingerprint(one).has_value());
@@ -306,7 +314,9 @@ TEST(FingerprintSearch, OnePictureRepeatedEverywhereGivesNothing) {
   Bitmap tile = NoiseWith({{16, {-region.left, -region.top}}}, w, h);
   Bitmap tiled = Bitmap::Create(1000, 760, 24);
   for (int32_t y = 0; y < tiled.Height(); ++y) {
-    for (int32_t x = 0; x < tiled.Width(); ++x) std::memcpy(tiled.TopRow(y) + 3 * x, tile.TopRow(y % h) + 3 * (x % w), 3);
+    for (int32_t x = 0; x < tiled.Width(); ++x) {
+      std::memcpy(tiled.TopRow(y) + 3 * x, tile.TopRow(y % h) + 3 * (x % w), 3);
+    }
   }
   ASSERT_TRUE(HashMatches(tiled, kProbeTable[16], {600 - region.left, 504 - region.top}));
   EXPECT_EQ(FindAnchorByFingerprint(tiled), std::nullopt);
