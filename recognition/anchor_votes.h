@@ -1,0 +1,31 @@
+#pragma once
+// The probe positions matched at candidate anchors, and the one anchor where regions of two
+// different pictures matched, if there is exactly one.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/geometry.h"
+#include "recognition/fingerprint_search.h"
+
+namespace zephyrin {
+
+class AnchorVotes {
+ public:
+  // The candidate anchors, inclusive.
+  explicit AnchorVotes(const Rect& candidates) : candidates_(candidates) {}
+
+  // A match of `position` implying `anchor`; ignored for an anchor that is no candidate.
+  void Add(Point anchor, size_t position);
+
+  // The only anchor with two different pictures, and every position matched there; nothing when
+  // no anchor has two, or more than one has.
+  std::optional<FingerprintMatch> OnlyCountingAnchor();
+
+ private:
+  const Rect candidates_;
+  std::vector<uint64_t> votes_;  // candidate index << 8 | position: few on any real picture
+};
+
+}  // namespace zephyrin
