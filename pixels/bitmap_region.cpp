@@ -28,6 +28,18 @@ ColumnRange ClipColumns(const Rect& inclusive, int32_t width) {
   return {static_cast<int32_t>(begin), static_cast<int32_t>(end)};
 }
 
+Bitmap To24Bits(const Bitmap& source) {
+  if (!source || (source.BitsPerPixel() != 24 && source.BitsPerPixel() != 32)) return {};
+  if (source.BitsPerPixel() == 24) return source.Clone();
+  Bitmap copy = Bitmap::Create(source.Width(), source.Height(), 24);
+  for (int32_t y = 0; y < source.Height(); ++y) {
+    const uint8_t* from = source.StoredRow(y);
+    uint8_t* to = copy.StoredRow(y);
+    for (int32_t x = 0; x < source.Width(); ++x, from += 4, to += 3) std::memcpy(to, from, 3);
+  }
+  return copy;
+}
+
 Bitmap CropBitmap(const Bitmap& source, const Rect& inclusive) {
   const std::optional<PixelSize> size = CaptureSize(inclusive);
   if (!source || !size) return {};

@@ -20,6 +20,9 @@ std::optional<PixelSize> CaptureSize(const Rect& inclusive);
 // bytes (black on 24 and 32 bits). Null for a null source or an inverted rectangle.
 Bitmap CropBitmap(const Bitmap& source, const Rect& inclusive);
 
+// A 24-bit copy of a 24- or 32-bit bitmap (blue, green and red of each pixel); null for any other.
+Bitmap To24Bits(const Bitmap& source);
+
 // The columns [begin, end) of an inclusive rectangle that lie inside a picture `width` wide.
 struct ColumnRange {
   int32_t begin = 0;

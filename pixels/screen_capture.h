@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
@@ -32,9 +33,12 @@ class ScreenCapture {
 
   // The program's bitmap resource with that id, or null.
   Bitmap LoadBitmapResource(int resourceId) const;
-  // The same, loaded once and kept (the program's resources do not change while it runs); the
-  // reference stays valid for the capture's life. A resource that is not there is asked for again.
+  // The picture in use for a resource id: one set with UsePicture, else the program's resource,
+  // loaded once and kept. The reference stays valid until the next UsePicture of that id. A
+  // resource that is not there is asked for again.
   const Bitmap& Resource(int resourceId) const;
+  // From now on `picture` stands for the resource (a picture learned from the game's screen).
+  void UsePicture(int resourceId, Bitmap picture) { resourceCache_[resourceId] = std::move(picture); }
 
   // Whether captures for `window` are crops of the snapshot (any window but the desktop's).
   bool ReadsSnapshot(WindowHandle window) const { return !IsScreen(window); }

@@ -240,4 +240,34 @@ std::optional<Point> FindTemplateInBitmap(const Bitmap& haystack, const Bitmap& 
   return FindTemplateIn(haystack, Rect{0, 0, haystack.Width() - 1, haystack.Height() - 1}, needle, tolerance);
 }
 
+std::vector<Point> FindTemplateMatches(const Bitmap& haystack, const Rect& area, const Bitmap& needle, int tolerance,
+                                       size_t limit) {
+  std::vector<Point> found;
+  if (!needle) return found;
+  const int32_t halfWidth = needle.Width() / 2;
+  const int32_t halfHeight = needle.Height() / 2;
+  // After a match the search goes on right of it in the same row of candidates, then in the rows
+  // below: the order of a single search.
+  int32_t top = area.top;
+  int32_t left = area.left;
+  while (found.size() < limit && top + needle.Height() - 1 <= area.bottom) {
+    const Rect row{left, top, area.right, top + needle.Height() - 1};
+    const std::optional<Point> inRow = FindTemplateIn(haystack, row, needle, tolerance);
+    if (inRow) {
+      const Point centre{inRow->x + row.left, inRow->y + row.top};
+      found.push_back(centre);
+      left = centre.x - halfWidth + 1;
+      continue;
+    }
+    const Rect below{area.left, top + 1, area.right, area.bottom};
+    const std::optional<Point> next = FindTemplateIn(haystack, below, needle, tolerance);
+    if (!next) break;
+    const Point centre{next->x + below.left, next->y + below.top};
+    found.push_back(centre);
+    top = centre.y - halfHeight;
+    left = centre.x - halfWidth + 1;
+  }
+  return found;
+}
+
 }  // namespace zephyrin

@@ -1,6 +1,8 @@
 #pragma once
 // Template search: where a small picture occurs inside a larger one.
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -19,5 +21,10 @@ std::optional<Point> FindTemplateIn(const Bitmap& haystack, const Rect& area, co
 
 // The same over the whole haystack.
 std::optional<Point> FindTemplateInBitmap(const Bitmap& haystack, const Bitmap& needle, int tolerance);
+
+// The centres of the needle's occurrences in the area, in the order FindTemplateIn tries them, at
+// most `limit` of them; in haystack coordinates.
+std::vector<Point> FindTemplateMatches(const Bitmap& haystack, const Rect& area, const Bitmap& needle, int tolerance,
+                                       size_t limit);
 
 }  // namespace zephyrin

@@ -43,14 +43,22 @@ bool GameScreen::LocateGameArea() {
   const Rect area = SearchRectangle(state.searchPhase, width, height, state.lastMarker);
 
   capture_.SnapshotWindow(gameWindow_);
-  if (!FindAnchor(area, width)) {
+  const bool cycleDone = state.searchPhase == kLastSearchPhase;
+  if (!FindAnchor(area, width) && !(cycleDone && LearnAndFindAnchor({width, height}))) {
     anchor_ = {};
     state.locked = false;
     return false;
   }
   ComputeRegions(anchor_);
   state.locked = true;
+  learning_.Located(anchor_, {width, height});
   return true;
+}
+
+bool GameScreen::LearnAndFindAnchor(PixelSize windowSize) {
+  if (!learning_.LearnMarkers(gameWindow_, windowSize)) return false;
+  const Bitmap& snapshot = capture_.WindowSnapshot();
+  return FindAnchor({0, 0, snapshot.Width() - 1, snapshot.Height() - 1}, windowSize.width);
 }
 
 bool GameScreen::FindAnchor(const Rect& area, int32_t windowWidth) {

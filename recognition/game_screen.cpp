@@ -5,11 +5,12 @@
 
 namespace zephyrin {
 
-GameScreen::GameScreen(const Platform& platform, MouseDriver& mouse, AimState& aim)
+GameScreen::GameScreen(const Platform& platform, MouseDriver& mouse, AimState& aim, const LearningOptions& learning)
     : platform_(platform),
       mouse_(mouse),
       finder_(platform.desktop, mouse),
       capture_(platform.desktop, platform.resources),
+      learning_(capture_, learning),
       digits_(capture_),
       aim_(aim) {
   location_.newWindowTime = platform_.clock.TickCount();

@@ -17,6 +17,7 @@
 #include "recognition/game_look.h"
 #include "recognition/game_window_finder.h"
 #include "recognition/location_state.h"
+#include "recognition/picture_learning.h"
 #include "recognition/region_table.h"
 #include "recognition/screen_signature.h"
 
@@ -27,8 +28,9 @@ inline constexpr uint32_t kZoomResetDelay = 3000;
 
 class GameScreen {
  public:
-  // The aim state is the program's; every full build advances it.
-  GameScreen(const Platform& platform, MouseDriver& mouse, AimState& aim);
+  // The aim state is the program's; every full build advances it. Without learning, the game is
+  // known by the program's own pictures only.
+  GameScreen(const Platform& platform, MouseDriver& mouse, AimState& aim, const LearningOptions& learning = {});
   GameScreen(const GameScreen&) = delete;
   GameScreen& operator=(const GameScreen&) = delete;
   virtual ~GameScreen() = default;
@@ -55,6 +57,8 @@ class GameScreen {
   Point LastMarker() const { return location_.lastMarker; }
   bool NewWindowPending() const { return location_.newWindowPending; }
   bool AnchorInLeftThird() const { return location_.anchorInLeftThird; }
+  // The game is on screen but its own pictures are still being learned.
+  bool Learning() const { return learning_.Learning(); }
 
   // The numbers on the game-over and the round-end screen, read from the current snapshot.
   int32_t ReadFinalScore();
@@ -86,12 +90,16 @@ class GameScreen {
  private:
   // Looks for any marker in the area and sets LastMarker and the anchor from the first found.
   bool FindAnchor(const Rect& area, int32_t windowWidth);
+  // After a whole search cycle without a marker: learns the pictures of the game the window
+  // shows, if it can, and looks for the anchor with them in the whole window.
+  bool LearnAndFindAnchor(PixelSize windowSize);
   void TakeRegionSnapshots(const ScreenSignature& signature);
 
   Platform platform_;
   MouseDriver& mouse_;
   GameWindowFinder finder_;
   ScreenCapture capture_;
+  PictureLearning learning_;
   WindowHandle gameWindow_ = kNoWindow;
   TextRecog digits_;
   Point anchor_;

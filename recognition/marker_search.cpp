@@ -35,6 +35,10 @@ bool HasFrame(const ScreenCapture& capture, WindowHandle window, Point m) {
 
 }  // namespace
 
+bool PassesPrimaryMarkerChecks(const ScreenCapture& capture, WindowHandle window, Point m) {
+  return HasCaption(capture, window, m) && HasFrame(capture, window, m);
+}
+
 std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
                                      std::span<const int> resourceIds, int tolerance) {
   for (const int id : resourceIds) {
@@ -47,7 +51,7 @@ bool FindPrimaryMarker(const ScreenCapture& capture, WindowHandle window, const 
   const std::optional<Point> marker = FindFirstMarker(capture, window, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance);
   if (!marker) return false;
   found = *marker;
-  return HasCaption(capture, window, *marker) && HasFrame(capture, window, *marker);
+  return PassesPrimaryMarkerChecks(capture, window, *marker);
 }
 
 std::optional<AnchorFound> FindAnchorMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,

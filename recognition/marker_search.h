@@ -30,6 +30,10 @@ inline constexpr int kSecondaryMarkerTolerance = 0;
 std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
                                      std::span<const int> resourceIds, int tolerance);
 
+// Whether the button's dark caption lies to the right of the point M and its orange frame below
+// or above it: the checks a found primary marker must pass.
+bool PassesPrimaryMarkerChecks(const ScreenCapture& capture, WindowHandle window, Point m);
+
 // Looks for the primary marker pictures in the rectangle, and checks that the button's dark
 // caption lies to the right of the found point M and its orange frame below or above it.
 // `found` receives M whenever a picture is found, also when the checks fail.

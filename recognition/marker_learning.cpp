@@ -1,0 +1,156 @@
+#include "recognition/marker_learning.h"
+
+#include <cstdlib>
+
+#include "pixels/bitmap_region.h"
+#include "pixels/template_search.h"
+#include "recognition/learnable_pictures.h"
+#include "recognition/marker_search.h"
+#include "recognition/region_table.h"
+#include "recognition/screen_probes.h"
+#include "recognition/signature_positions.h"
+
+namespace zephyrin {
+namespace {
+
+// More matches than this are not looked at: one beyond the expected place already disqualifies.
+constexpr size_t kMatchesLooked = 4;
+// A primary picture found this far above or below the anchor belongs to another button.
+constexpr int32_t kOtherButtonDistance = 28;
+
+enum class ScreenKind { kAnchorButton, kRoundEnd, kGameOver, kBoard, kOther };
+
+// Whether the probe's region shows its picture at the anchor, by the hash values alone.
+bool Shows(const ScreenCapture& capture, WindowHandle window, Point anchor, size_t position) {
+  const ProbeSpec& probe = kProbeTable[position];
+  const uint32_t hash = capture.RegionHash(window, OffsetRect(probe.offsets, anchor));
+  for (size_t i = 0; i < probe.hashCount; ++i) {
+    if (hash == probe.hashes[i]) return true;
+  }
+  return false;
+}
+
+bool ShowsBoardElement(const ScreenCapture& capture, WindowHandle window, Point anchor) {
+  // The board ready, a popup's small button (1 .. 10 but the round end's 4), a corner button.
+  for (size_t position = 1; position <= position::kBoardReady; ++position) {
+    if (position == position::kRoundEnd || position == position::kPlayAgain) continue;
+    if (Shows(capture, window, anchor, position)) return true;
+  }
+  for (const size_t corner : {position::kGatedCornerButton, position::kCornerButton, position::kCornerSequence}) {
+    if (Shows(capture, window, anchor, corner)) return true;
+  }
+  return false;
+}
+
+ScreenKind KindOf(const ScreenCapture& capture, WindowHandle window, Point anchor) {
+  if (Shows(capture, window, anchor, position::kStartButton)) return ScreenKind::kAnchorButton;
+  if (Shows(capture, window, anchor, position::kRoundEnd)) return ScreenKind::kRoundEnd;
+  if (Shows(capture, window, anchor, position::kPlayAgain)) return ScreenKind::kGameOver;
+  if (ShowsBoardElement(capture, window, anchor)) return ScreenKind::kBoard;
+  // "Play Again" drawn away from its place, in the look of the anchor's button.
+  Point found;
+  if (FindPrimaryMarker(capture, window, OffsetRect(kGameOverSearchOffsets, anchor), found)) {
+    return ScreenKind::kGameOver;
+  }
+  return ScreenKind::kOther;
+}
+
+// The inclusive rectangle of a picture of `size` whose found point (its centre) is `centre`.
+Rect CentredOn(Point centre, PixelSize size) {
+  const int32_t left = centre.x - size.width / 2;
+  const int32_t top = centre.y - size.height / 2;
+  return {left, top, left + size.width - 1, top + size.height - 1};
+}
+
+bool Inside(const Bitmap& snapshot, const Rect& r) {
+  return r.left >= 0 && r.top >= 0 && r.right < snapshot.Width() && r.bottom < snapshot.Height();
+}
+
+bool Contains(const Rect& r, Point p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
+
+bool IsGrey(const Bitmap& picture) {
+  for (int32_t y = 0; y < picture.Height(); ++y) {
+    const uint8_t* pixel = picture.TopRow(y);
+    for (int32_t x = 0; x < picture.Width(); ++x, pixel += 3) {
+      if (pixel[0] != pixel[1] || pixel[1] != pixel[2]) return false;
+    }
+  }
+  return true;
+}
+
+class Cutter {
+ public:
+  Cutter(const ScreenCapture& capture, WindowHandle window, Point anchor)
+      : capture_(capture), window_(window), anchor_(anchor), snapshot_(capture.WindowSnapshot()) {}
+
+  // The picture of `id` centred on `centre`, if it lies in the snapshot and is found, searched
+  // with `tolerance`, at `centre` and only where `alsoAllowed` says.
+  template <typename Allowed>
+  bool Take(int id, Point centre, int tolerance, Allowed alsoAllowed, std::vector<LearnedPicture>& into) const {
+    const Rect rect = CentredOn(centre, *LearnablePictureSize(id));
+    if (!Inside(snapshot_, rect)) return false;
+    Bitmap picture = To24Bits(CropBitmap(snapshot_, rect));
+    if (!picture) return false;
+    const Rect whole{0, 0, snapshot_.Width() - 1, snapshot_.Height() - 1};
+    bool atCentre = false;
+    for (const Point found : FindTemplateMatches(snapshot_, whole, picture, tolerance, kMatchesLooked)) {
+      if (found == centre) {
+        atCentre = true;
+      } else if (!alsoAllowed(found)) {
+        return false;
+      }
+    }
+    if (!atCentre) return false;
+    into.push_back({id, std::move(picture)});
+    return true;
+  }
+
+  void PrimaryPictures(std::vector<LearnedPicture>& into) const {
+    if (!PassesPrimaryMarkerChecks(capture_, window_, anchor_)) return;
+    const Rect playAgainArea = OffsetRect(kGameOverSearchOffsets, anchor_);
+    const auto anotherButton = [&](Point found) {
+      return Contains(playAgainArea, found) && std::abs(found.y - anchor_.y) >= kOtherButtonDistance &&
+             PassesPrimaryMarkerChecks(capture_, window_, found);
+    };
+    for (const int id : kPrimaryMarkerIds) Take(id, anchor_, kPrimaryMarkerTolerance, anotherButton, into);
+  }
+
+  void AnchorLetter(int id, std::vector<LearnedPicture>& into) const {
+    Take(id, anchor_, kSecondaryMarkerTolerance, Nowhere, into);
+  }
+
+  void SmallLetter(bool roundEnd, std::vector<LearnedPicture>& into) const {
+    const Point centre{anchor_.x - kSecondaryMarkerBToAnchor.x, anchor_.y - kSecondaryMarkerBToAnchor.y};
+    // The round end's letter, greyed after a round of nothing; the round intro's.
+    const int id = roundEnd ? kSecondaryMarkerBIds[0] : kSecondaryMarkerBIds[2];
+    if (!Take(id, centre, kSecondaryMarkerTolerance, Nowhere, into)) return;
+    if (roundEnd && IsGrey(into.back().picture)) into.back().id = kSecondaryMarkerBIds[1];
+  }
+
+ private:
+  static bool Nowhere(Point) { return false; }
+
+  const ScreenCapture& capture_;
+  WindowHandle window_;
+  Point anchor_;
+  const Bitmap& snapshot_;
+};
+
+}  // namespace
+
+std::vector<LearnedPicture> CutMarkerPictures(const ScreenCapture& capture, WindowHandle window, Point anchor) {
+  std::vector<LearnedPicture> learned;
+  const Bitmap& snapshot = capture.WindowSnapshot();
+  if (!snapshot || (snapshot.BitsPerPixel() != 24 && snapshot.BitsPerPixel() != 32)) return learned;
+  const Cutter cutter(capture, window, anchor);
+  switch (KindOf(capture, window, anchor)) {
+    case ScreenKind::kAnchorButton: cutter.PrimaryPictures(learned); break;
+    case ScreenKind::kBoard: cutter.AnchorLetter(kSecondaryMarkerAIds[0], learned); break;
+    case ScreenKind::kGameOver: cutter.AnchorLetter(kSecondaryMarkerAIds[1], learned); break;
+    case ScreenKind::kRoundEnd: cutter.SmallLetter(true, learned); break;
+    case ScreenKind::kOther: cutter.SmallLetter(false, learned); break;
+  }
+  return learned;
+}
+
+}  // namespace zephyrin

@@ -1,0 +1,99 @@
+#include "recognition/picture_learning.h"
+
+#include <cstring>
+#include <vector>
+
+#include "pixels/bitmap_hash.h"
+#include "pixels/bitmap_region.h"
+#include "recognition/aim.h"
+#include "recognition/fingerprint_search.h"
+#include "recognition/marker_learning.h"
+#include "recognition/region_table.h"
+#include "recognition/signature_positions.h"
+#include "resources/art/resource_ids.h"
+
+namespace zephyrin {
+namespace {
+
+bool Inside(const Bitmap& snapshot, const Rect& r) {
+  return r.left >= 0 && r.top >= 0 && r.right < snapshot.Width() && r.bottom < snapshot.Height();
+}
+
+// A region of one colour: a picture like it could be anywhere that colour is.
+bool IsFlat(const Bitmap& snapshot, const Rect& region) {
+  const size_t bytesPerPixel = snapshot.BitsPerPixel() / 8;
+  const uint8_t* first = snapshot.TopRow(region.top) + static_cast<size_t>(region.left) * bytesPerPixel;
+  for (int32_t y = region.top; y <= region.bottom; ++y) {
+    const uint8_t* pixel = snapshot.TopRow(y) + static_cast<size_t>(region.left) * bytesPerPixel;
+    for (int32_t x = region.left; x <= region.right; ++x, pixel += bytesPerPixel) {
+      if (std::memcmp(pixel, first, 3) != 0) return false;
+    }
+  }
+  return true;
+}
+
+// Whether some probe region shows its picture at the anchor, one that is not a single colour.
+bool ShowsAPictureAt(const Bitmap& snapshot, Point anchor) {
+  for (const ProbeSpec& probe : kProbeTable) {
+    const Rect region = OffsetRect(probe.offsets, anchor);
+    if (!Inside(snapshot, region)) continue;
+    const uint32_t hash = HashBitmapRegion(snapshot, region);
+    for (size_t i = 0; i < probe.hashCount; ++i) {
+      if (hash == probe.hashes[i] && !IsFlat(snapshot, region)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void PictureLearning::Located(Point anchor, PixelSize windowSize) {
+  lastAnchor_ = anchor;
+  lastWindowSize_ = windowSize;
+  gameSeen_ = false;
+}
+
+std::optional<Point> PictureLearning::FindAnchorByHashes(PixelSize windowSize) const {
+  const Bitmap& snapshot = capture_.WindowSnapshot();
+  if (const std::optional<FingerprintMatch> match = FindAnchorByFingerprint(snapshot)) return match->anchor;
+  // Where the game was just now, the lost lock stands for the second picture.
+  if (lastAnchor_ && windowSize == lastWindowSize_ && ShowsAPictureAt(snapshot, *lastAnchor_)) return lastAnchor_;
+  return std::nullopt;
+}
+
+bool PictureLearning::LearnMarkers(WindowHandle window, PixelSize windowSize) {
+  if (!options_.enabled) return false;
+  const Bitmap& snapshot = capture_.WindowSnapshot();
+  const SnapshotKey key{HashBitmap(snapshot), BitmapSize(snapshot)};
+  if (searchedSnapshot_ == key) return false;  // nothing new to look at
+  searchedSnapshot_ = key;
+  const std::optional<Point> anchor = FindAnchorByHashes(windowSize);
+  gameSeen_ = anchor.has_value();
+  if (!anchor) return false;
+  const std::vector<LearnedPicture> pictures = CutMarkerPictures(capture_, window, *anchor);
+  for (const LearnedPicture& learned : pictures) Use(learned.id, learned.picture);
+  return !pictures.empty();
+}
+
+void PictureLearning::LearnBoard(const ScreenSignature& signature, WindowHandle window, Point anchor) {
+  if (!options_.enabled || !IsSeen(signature, position::kBoardReady)) return;
+  const Bitmap board = To24Bits(capture_.CaptureRect(window, BoardRegion(anchor)));
+  if (!board_) {
+    if (EmptyBoardFits(board, capture_.Resource(resource::kEmptyBoard))) return;
+    board_.emplace();
+  }
+  if (!board_->Add(board)) return;
+  if (!board_->Stable()) {
+    capture_.UsePicture(resource::kEmptyBoard, board_->Board().Clone());
+    return;
+  }
+  Use(resource::kEmptyBoard, board_->Board());
+  board_.reset();
+}
+
+void PictureLearning::Use(int resourceId, const Bitmap& picture) {
+  capture_.UsePicture(resourceId, picture.Clone());
+  if (options_.shelf) options_.shelf->Keep(resourceId, picture);
+}
+
+}  // namespace zephyrin

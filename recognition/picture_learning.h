@@ -1,0 +1,60 @@
+#pragma once
+// Learning the game's own pictures from its screen, for a game whose pictures are not the
+// program's: its markers from a snapshot in which the probes' hash values fix the anchor, and its
+// empty board from looks at its ready board. What is learned is used at once, in place of the
+// program's pictures, and kept on the shelf for the next start.
+#include <cstdint>
+#include <optional>
+
+#include "pixels/screen_capture.h"
+#include "platform/geometry.h"
+#include "recognition/board_learning.h"
+#include "recognition/picture_shelf.h"
+#include "recognition/screen_signature.h"
+
+namespace zephyrin {
+
+struct LearningOptions {
+  bool enabled = false;
+  PictureShelf* shelf = nullptr;  // none: nothing is kept
+};
+
+class PictureLearning {
+ public:
+  PictureLearning(ScreenCapture& capture, const LearningOptions& options) : capture_(capture), options_(options) {}
+
+  // A location attempt found the game at `anchor` in a window of `size`.
+  void Located(Point anchor, PixelSize windowSize);
+  // A whole cycle of location attempts found no marker in the window. Looks for the game in the
+  // capture's snapshot by the probes' hash values, once per different snapshot, and takes the
+  // marker pictures its screen shows. True when it learned a picture.
+  bool LearnMarkers(WindowHandle window, PixelSize windowSize);
+  // A located look, probed: learns the empty board from ready boards that the board picture in
+  // use does not fit, using the best board so far meanwhile.
+  void LearnBoard(const ScreenSignature& signature, WindowHandle window, Point anchor);
+  // The game is on screen but its pictures are still being learned.
+  bool Learning() const { return gameSeen_ || board_.has_value(); }
+
+ private:
+  // The anchor the probes' hash values fix in the snapshot: two different pictures agreeing on it,
+  // or one at the anchor where the game was last located in a window of the same size.
+  std::optional<Point> FindAnchorByHashes(PixelSize windowSize) const;
+  void Use(int resourceId, const Bitmap& picture);
+
+  // A snapshot as far as the search for the game goes: its picture's hash and its size.
+  struct SnapshotKey {
+    uint32_t hash = 0;
+    PixelSize size;
+    friend bool operator==(const SnapshotKey&, const SnapshotKey&) = default;
+  };
+
+  ScreenCapture& capture_;
+  LearningOptions options_;
+  std::optional<SnapshotKey> searchedSnapshot_;  // the last snapshot searched
+  std::optional<Point> lastAnchor_;
+  PixelSize lastWindowSize_;
+  bool gameSeen_ = false;
+  std::optional<BoardLearner> board_;  // while the board is being learned
+};
+
+}  // namespace zephyrin
