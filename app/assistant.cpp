@@ -6,7 +6,7 @@ Assistant::Assistant(const Platform& platform, const ControllerView& view, const
     : aim(platform.clock.TickCount()),
       random(options.randomSeed),
       mouse(platform.desktop, platform.input, platform.clock, platform.messages, random),
-      screen(platform, mouse, aim),
+      screen(platform, mouse, aim, options.learning),
       engine(engineState, options.startThread),
       field_(screen),
       player_(field_,

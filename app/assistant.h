@@ -28,6 +28,8 @@ struct AssistantOptions {
   uint32_t randomSeed = 1;
   // How the planner starts its worker; tests may run the search in place.
   ThreadStarter startThread = StartDetachedThread;
+  // Whether the game's own pictures are learned from its screen, and where they are kept.
+  LearningOptions learning;
 };
 
 class Assistant {

@@ -59,6 +59,8 @@ class GameScreen {
   bool AnchorInLeftThird() const { return location_.anchorInLeftThird; }
   // The game is on screen but its own pictures are still being learned.
   bool Learning() const { return learning_.Learning(); }
+  // A picture learned in an earlier run stands for the resource from now on.
+  void AdoptLearnedPicture(int resourceId, Bitmap picture) { learning_.Adopt(resourceId, std::move(picture)); }
 
   // The numbers on the game-over and the round-end screen, read from the current snapshot.
   int32_t ReadFinalScore();

@@ -13,10 +13,23 @@
 namespace zephyrin {
 namespace {
 
+// The anchor button's first look, a second look of it, and the displaced "Play Again".
+constexpr int kAnchorLookId = kPrimaryMarkerIds[0];
+constexpr int kSecondAnchorLookId = kPrimaryMarkerIds[2];
+constexpr int kDisplacedLookId = kPrimaryMarkerIds[1];
+
 // More matches than this are not looked at: one beyond the expected place already disqualifies.
 constexpr size_t kMatchesLooked = 4;
 // A primary picture found this far above or below the anchor belongs to another button.
 constexpr int32_t kOtherButtonDistance = 28;
+
+// Where a button's frame lies from its found point: the left edge's column and the top's row;
+// the caption and frame checks look further right.
+constexpr int32_t kEdgeColumn = -3;
+constexpr int32_t kTopRow = -12;
+constexpr int32_t kEdgeRows = 8;           // the edge is checked this far above and below the point
+constexpr Point kTopSpan{10, 40};          // the top is checked over these columns right of it
+constexpr Colour kFrameOrange = Rgb(255, 150, 0);
 
 enum class ScreenKind { kAnchorButton, kRoundEnd, kGameOver, kBoard, kOther };
 
@@ -42,14 +55,38 @@ bool ShowsBoardElement(const ScreenCapture& capture, WindowHandle window, Point 
   return false;
 }
 
+bool Orange(const Bitmap& snapshot, int32_t x, int32_t y) {
+  if (x < 0 || y < 0 || x >= snapshot.Width() || y >= snapshot.Height()) return false;
+  const uint8_t* pixel = snapshot.TopRow(y) + static_cast<size_t>(x) * (snapshot.BitsPerPixel() / 8);
+  const auto near = [](uint8_t value, uint8_t target) {
+    return std::abs(static_cast<int>(value) - target) <= kPrimaryMarkerTolerance;
+  };
+  return near(pixel[0], BlueOf(kFrameOrange)) && near(pixel[1], GreenOf(kFrameOrange)) &&
+         near(pixel[2], RedOf(kFrameOrange));
+}
+
+bool IsButtonEdge(const Bitmap& snapshot, Point m) {
+  const int32_t edge = m.x + kEdgeColumn;
+  const int32_t top = m.y + kTopRow;
+  if (!Orange(snapshot, edge, m.y) || Orange(snapshot, edge - 1, m.y)) return false;
+  for (int32_t y = m.y - kEdgeRows; y <= m.y + kEdgeRows; ++y) {
+    if (!Orange(snapshot, edge, y) || Orange(snapshot, edge - 1, y)) return false;
+  }
+  for (int32_t x = m.x + kTopSpan.x; x <= m.x + kTopSpan.y; ++x) {
+    if (!Orange(snapshot, x, top) || Orange(snapshot, x, top - 1)) return false;
+  }
+  return true;
+}
+
 ScreenKind KindOf(const ScreenCapture& capture, WindowHandle window, Point anchor) {
   if (Shows(capture, window, anchor, position::kStartButton)) return ScreenKind::kAnchorButton;
   if (Shows(capture, window, anchor, position::kRoundEnd)) return ScreenKind::kRoundEnd;
   if (Shows(capture, window, anchor, position::kPlayAgain)) return ScreenKind::kGameOver;
   if (ShowsBoardElement(capture, window, anchor)) return ScreenKind::kBoard;
-  // "Play Again" drawn away from its place, in the look of the anchor's button.
+  // "Play Again" drawn away from its place, a button of the anchor button's kind.
+  const Rect playAgainArea = OffsetRect(kGameOverSearchOffsets, anchor);
   Point found;
-  if (FindPrimaryMarker(capture, window, OffsetRect(kGameOverSearchOffsets, anchor), found)) {
+  if (FindPrimaryMarker(capture, window, playAgainArea, found) || FindButtonEdge(capture, window, playAgainArea)) {
     return ScreenKind::kGameOver;
   }
   return ScreenKind::kOther;
@@ -105,14 +142,19 @@ class Cutter {
     return true;
   }
 
-  void PrimaryPictures(std::vector<LearnedPicture>& into) const {
+  void PrimaryPicture(int id, std::vector<LearnedPicture>& into) const {
     if (!PassesPrimaryMarkerChecks(capture_, window_, anchor_)) return;
     const Rect playAgainArea = OffsetRect(kGameOverSearchOffsets, anchor_);
     const auto anotherButton = [&](Point found) {
       return Contains(playAgainArea, found) && std::abs(found.y - anchor_.y) >= kOtherButtonDistance &&
              PassesPrimaryMarkerChecks(capture_, window_, found);
     };
-    for (const int id : kPrimaryMarkerIds) Take(id, anchor_, kPrimaryMarkerTolerance, anotherButton, into);
+    Take(id, anchor_, kPrimaryMarkerTolerance, anotherButton, into);
+  }
+
+  // The displaced button's look, in the primary picture kept for it.
+  void DisplacedButton(Point m, std::vector<LearnedPicture>& into) const {
+    Take(kDisplacedLookId, m, kPrimaryMarkerTolerance, Nowhere, into);
   }
 
   void AnchorLetter(int id, std::vector<LearnedPicture>& into) const {
@@ -138,13 +180,36 @@ class Cutter {
 
 }  // namespace
 
-std::vector<LearnedPicture> CutMarkerPictures(const ScreenCapture& capture, WindowHandle window, Point anchor) {
+std::optional<Point> FindButtonEdge(const ScreenCapture& capture, WindowHandle window, const Rect& area) {
+  const Bitmap& snapshot = capture.WindowSnapshot();
+  if (!capture.ReadsSnapshot(window) || !snapshot || snapshot.BitsPerPixel() < 24) return std::nullopt;
+  for (int32_t y = area.top; y <= area.bottom; ++y) {
+    for (int32_t x = area.left; x <= area.right; ++x) {
+      const Point m{x, y};
+      if (IsButtonEdge(snapshot, m) && PassesPrimaryMarkerChecks(capture, window, m)) return m;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<LearnedPicture> CutDisplacedButtonPicture(const ScreenCapture& capture, WindowHandle window,
+                                                      Point anchor) {
+  std::vector<LearnedPicture> learned;
+  const std::optional<Point> edge = FindButtonEdge(capture, window, OffsetRect(kGameOverSearchOffsets, anchor));
+  if (edge) Cutter(capture, window, anchor).DisplacedButton(*edge, learned);
+  return learned;
+}
+
+std::vector<LearnedPicture> CutMarkerPictures(const ScreenCapture& capture, WindowHandle window, Point anchor,
+                                              bool anchorLookKnown) {
   std::vector<LearnedPicture> learned;
   const Bitmap& snapshot = capture.WindowSnapshot();
   if (!snapshot || (snapshot.BitsPerPixel() != 24 && snapshot.BitsPerPixel() != 32)) return learned;
   const Cutter cutter(capture, window, anchor);
   switch (KindOf(capture, window, anchor)) {
-    case ScreenKind::kAnchorButton: cutter.PrimaryPictures(learned); break;
+    case ScreenKind::kAnchorButton:
+      cutter.PrimaryPicture(anchorLookKnown ? kSecondAnchorLookId : kAnchorLookId, learned);
+      break;
     case ScreenKind::kBoard: cutter.AnchorLetter(kSecondaryMarkerAIds[0], learned); break;
     case ScreenKind::kGameOver: cutter.AnchorLetter(kSecondaryMarkerAIds[1], learned); break;
     case ScreenKind::kRoundEnd: cutter.SmallLetter(true, learned); break;

@@ -8,6 +8,7 @@
 #include "recognition/aim.h"
 #include "recognition/fingerprint_search.h"
 #include "recognition/marker_learning.h"
+#include "recognition/marker_search.h"
 #include "recognition/region_table.h"
 #include "recognition/signature_positions.h"
 #include "resources/art/resource_ids.h"
@@ -47,6 +48,11 @@ bool ShowsAPictureAt(const Bitmap& snapshot, Point anchor) {
 
 }  // namespace
 
+void PictureLearning::Adopt(int resourceId, Bitmap picture) {
+  capture_.UsePicture(resourceId, std::move(picture));
+  learned_.insert(resourceId);
+}
+
 void PictureLearning::Located(Point anchor, PixelSize windowSize) {
   lastAnchor_ = anchor;
   lastWindowSize_ = windowSize;
@@ -70,13 +76,28 @@ bool PictureLearning::LearnMarkers(WindowHandle window, PixelSize windowSize) {
   const std::optional<Point> anchor = FindAnchorByHashes(windowSize);
   gameSeen_ = anchor.has_value();
   if (!anchor) return false;
-  const std::vector<LearnedPicture> pictures = CutMarkerPictures(capture_, window, *anchor);
+  const bool anchorLookKnown = learned_.count(kPrimaryMarkerIds[0]) != 0;
+  const std::vector<LearnedPicture> pictures = CutMarkerPictures(capture_, window, *anchor, anchorLookKnown);
   for (const LearnedPicture& learned : pictures) Use(learned.id, learned.picture);
   return !pictures.empty();
 }
 
-void PictureLearning::LearnBoard(const ScreenSignature& signature, WindowHandle window, Point anchor) {
-  if (!options_.enabled || !IsSeen(signature, position::kBoardReady)) return;
+void PictureLearning::LearnFromLook(const ScreenSignature& signature, WindowHandle window, Point anchor) {
+  if (!options_.enabled) return;
+  if (IsSeen(signature, position::kBoardReady)) {
+    LearnBoard(window, anchor);
+    return;
+  }
+  // A game-over screen whose "Play Again" the primary pictures do not find shows nothing else.
+  for (const size_t position : {position::kStartButton, position::kRoundEnd, position::kPlayAgain}) {
+    if (IsSeen(signature, position)) return;
+  }
+  for (const LearnedPicture& learned : CutDisplacedButtonPicture(capture_, window, anchor)) {
+    Use(learned.id, learned.picture);
+  }
+}
+
+void PictureLearning::LearnBoard(WindowHandle window, Point anchor) {
   const Bitmap board = To24Bits(capture_.CaptureRect(window, BoardRegion(anchor)));
   if (!board_) {
     if (EmptyBoardFits(board, capture_.Resource(resource::kEmptyBoard))) return;
@@ -92,7 +113,7 @@ void PictureLearning::LearnBoard(const ScreenSignature& signature, WindowHandle 
 }
 
 void PictureLearning::Use(int resourceId, const Bitmap& picture) {
-  capture_.UsePicture(resourceId, picture.Clone());
+  Adopt(resourceId, picture.Clone());
   if (options_.shelf) options_.shelf->Keep(resourceId, picture);
 }
 

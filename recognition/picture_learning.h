@@ -5,6 +5,7 @@
 // program's pictures, and kept on the shelf for the next start.
 #include <cstdint>
 #include <optional>
+#include <set>
 
 #include "pixels/screen_capture.h"
 #include "platform/geometry.h"
@@ -23,6 +24,8 @@ class PictureLearning {
  public:
   PictureLearning(ScreenCapture& capture, const LearningOptions& options) : capture_(capture), options_(options) {}
 
+  // A picture learned before (kept from an earlier run) stands for the resource from now on.
+  void Adopt(int resourceId, Bitmap picture);
   // A location attempt found the game at `anchor` in a window of `size`.
   void Located(Point anchor, PixelSize windowSize);
   // A whole cycle of location attempts found no marker in the window. Looks for the game in the
@@ -30,8 +33,9 @@ class PictureLearning {
   // marker pictures its screen shows. True when it learned a picture.
   bool LearnMarkers(WindowHandle window, PixelSize windowSize);
   // A located look, probed: learns the empty board from ready boards that the board picture in
-  // use does not fit, using the best board so far meanwhile.
-  void LearnBoard(const ScreenSignature& signature, WindowHandle window, Point anchor);
+  // use does not fit, using the best board so far meanwhile; and the look of a displaced "Play
+  // Again" button on a screen where nothing else shows.
+  void LearnFromLook(const ScreenSignature& signature, WindowHandle window, Point anchor);
   // The game is on screen but its pictures are still being learned.
   bool Learning() const { return gameSeen_ || board_.has_value(); }
 
@@ -39,6 +43,7 @@ class PictureLearning {
   // The anchor the probes' hash values fix in the snapshot: two different pictures agreeing on it,
   // or one at the anchor where the game was last located in a window of the same size.
   std::optional<Point> FindAnchorByHashes(PixelSize windowSize) const;
+  void LearnBoard(WindowHandle window, Point anchor);
   void Use(int resourceId, const Bitmap& picture);
 
   // A snapshot as far as the search for the game goes: its picture's hash and its size.
@@ -55,6 +60,7 @@ class PictureLearning {
   PixelSize lastWindowSize_;
   bool gameSeen_ = false;
   std::optional<BoardLearner> board_;  // while the board is being learned
+  std::set<int> learned_;              // the resources a learned picture stands for
 };
 
 }  // namespace zephyrin

@@ -11,7 +11,7 @@ ScreenSignature GameScreen::BuildSignature() {
   // While the user holds the button the previous answers stand; nothing is probed or aimed.
   if (mouse_.IsPrimaryButtonDown()) return currentSignature_;
   RunProbes(currentSignature_);
-  learning_.LearnBoard(currentSignature_, gameWindow_, anchor_);
+  learning_.LearnFromLook(currentSignature_, gameWindow_, anchor_);
   aimPoint_ = ComputeAim(aim_, capture_, gameWindow_, anchor_, currentSignature_, platform_.clock.TickCount());
   TakeRegionSnapshots(currentSignature_);
   return currentSignature_;

@@ -41,7 +41,8 @@ ScenarioRig::ScenarioRig(const ScenarioOptions& options) : options_(options), ne
       ports, ControllerView{view, view, mainWindow, autoPlayButton},
       AssistantOptions{.randomSeed = options.assistantSeed,
                        // The search has nothing to find: run it in place, so runs repeat exactly.
-                       .startThread = [](std::function<void()> job) { return job(), true; }});
+                       .startThread = [](std::function<void()> job) { return job(), true; },
+                       .learning = {.enabled = options.learning, .shelf = options.shelf}});
   Settings& settings = assistant->settings;
   settings.PlaySpeed = options.playSpeed;
   settings.PlayTime = options.playTime;
@@ -63,7 +64,11 @@ ScenarioRig::~ScenarioRig() { CloseGame(); }
 void ScenarioRig::OpenGame(Point position) {
   CloseGame();
   game_ = std::make_unique<SimGameWindow>(
-      sim, SimGameWindowSpec{.setup = {.seed = nextSeed_++, .pace = options_.pace, .start = {}, .scoreOverrides = {}},
+      sim, SimGameWindowSpec{.setup = {.seed = nextSeed_++,
+                                       .pace = options_.pace,
+                                       .start = {},
+                                       .scoreOverrides = {},
+                                       .art = options_.art},
                              .look = kLook,
                              .position = position,
                              .sink = [this](const std::string& line) { OnLogLine(line); }});

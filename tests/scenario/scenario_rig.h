@@ -36,6 +36,10 @@ struct ScenarioOptions {
   int32_t playSpeed = 2;
   int32_t playTime = 6;
   bool alwaysPlayAgain = true;
+  // The game's art, and whether the assistant learns its pictures (kept on the shelf, if any).
+  ArtSet art = ArtSet::kBuiltin;
+  bool learning = false;
+  PictureShelf* shelf = nullptr;
 };
 
 class ScenarioRig {
