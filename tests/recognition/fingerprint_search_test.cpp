@@ -12,7 +12,6 @@
 
 #include "pixels/bitmap_hash.h"
 #include "pixels/region_hash_scan.h"
-#include "recognition/game_extent.h"
 #include "recognition/region_table.h"
 #include "sim/game_layout.h"
 #include "sim/game_setup.h"
@@ -125,18 +124,23 @@ TEST(RegionHashScan, ReportsExactlyTheCornersTheBruteForceHashMatches) {
       // Every other size has its corners cut at all four sides; the rest reach past the picture.
       const bool cut = queries.size() % 2 == 1;
       const Rect corners = cut ? Rect{3, 2, width - w - 2, height - h - 1} : Rect{-4, -9, width, height + 3};
-      std::vector<uint32_t> values;
       const int32_t left = std::max(corners.left, 0);
       const int32_t top = std::max(corners.top, 0);
       const int32_t right = std::min(corners.right, width - w);
       const int32_t bottom = std::min(corners.bottom, height - h);
-      for (int i = 0; i < 2; ++i) {
-        const int32_t x = left + static_cast<int32_t>(random() % static_cast<uint32_t>(right - left + 1));
-        const int32_t y = top + static_cast<int32_t>(random() % static_cast<uint32_t>(bottom - top + 1));
-        values.push_back(HashBitmapRegion(picture, {x, y, x + w - 1, y + h - 1}));
-      }
-      values.push_back(HashBitmapRegion(picture, {4, 31, 4 + w - 1, 31 + h - 1}));  // flat where it fits
-      values.push_back(static_cast<uint32_t>(random()));                          // nowhere, most likely
+      const auto hashAt = [&](int32_t x, int32_t y) { return HashBitmapRegion(picture, {x, y, x + w - 1, y + h - 1}); };
+      // The first and last corners tried; the picture's own corners, outside a cut range; one
+      // corner between; the flat patch, where it fits; and a value found nowhere, most likely.
+      const std::vector<uint32_t> values = {
+          hashAt(left, top),
+          hashAt(right, bottom),
+          hashAt(0, 0),
+          hashAt(width - w, height - h),
+          hashAt(left + static_cast<int32_t>(random() % static_cast<uint32_t>(right - left + 1)),
+                 top + static_cast<int32_t>(random() % static_cast<uint32_t>(bottom - top + 1))),
+          hashAt(4, 31),
+          static_cast<uint32_t>(random()),
+      };
       queries.push_back({w, h, values, corners});
     }
     const std::vector<Hit> expected = BruteForce(picture, queries);
@@ -206,16 +210,19 @@ TEST(FingerprintSearch, ReadsThirtyTwoBitSnapshots) {
   EXPECT_EQ(found->positions, MatchedAt(game.Picture(), game.Anchor()));
 }
 
-// The snapshot cut to the game's extent finds it; one pixel less on any side finds nothing.
+// Everything of the game from its anchor: left and top, the corner buttons' and indicators' regions
+// (positions 15 and 20); right and bottom, the displaced game-over button's search area.
+constexpr Rect kWholeGame{-403, -442, 216, 86};
+
+// The snapshot cut to the whole game finds it; one pixel less on any side finds nothing.
 TEST(FingerprintSearch, TheGameMustLieWhollyInside) {
-  const Rect extent = GameExtentOffsets();
   for (const std::string screen : {"start", "board", "roundend-7"}) {
     SCOPED_TRACE(screen);
     ReferenceGame game(screen, {"default browser", 1024, 768, {192, 140}});
-    const Rect whole = OffsetRect(extent, game.Anchor());
+    const Rect whole = OffsetRect(kWholeGame, game.Anchor());
     const std::optional<FingerprintMatch> found = FindAnchorByFingerprint(Crop(game.Picture(), whole));
     ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(found->anchor, (Point{-extent.left, -extent.top}));
+    EXPECT_EQ(found->anchor, (Point{-kWholeGame.left, -kWholeGame.top}));
     for (const Rect& less : {Rect{whole.left + 1, whole.top, whole.right, whole.bottom},
                              Rect{whole.left, whole.top + 1, whole.right, whole.bottom},
                              Rect{whole.left, whole.top, whole.right - 1, whole.bottom},
@@ -269,14 +276,34 @@ TEST(FingerprintSearch, NeedsTwoDifferentPicturesAtOneAnchor) {
   }
 }
 
+// The regions lie inside; the displaced button's search area, reaching furthest right and down,
+// does not. Positions 3 and 11 lie far above their anchor, where other positions of their sizes
+// imply anchors still inside.
 TEST(FingerprintSearch, AnchorsThatLeaveAnyPartOfTheGameOutsideDoNotCount) {
-  // Both regions lie inside; the displaced button's search area, reaching furthest right, does not.
-  const Rect extent = GameExtentOffsets();
-  const int32_t width = 1100;
-  const Point atEdge{width - 1 - extent.right, 500};
-  EXPECT_EQ(FindAnchorByFingerprint(NoiseWith({{0, atEdge}, {12, atEdge}}, width))->anchor, atEdge);
-  const Point beyond{atEdge.x + 1, atEdge.y};
-  EXPECT_EQ(FindAnchorByFingerprint(NoiseWith({{0, beyond}, {12, beyond}}, width)), std::nullopt);
+  constexpr int32_t kWidth = 1100;
+  constexpr int32_t kHeight = 800;
+  struct Case {
+    std::string name;
+    size_t first;
+    size_t second;
+    Point lastInside;
+    Point step;
+  };
+  const Case cases[] = {
+      {"right", 0, 12, {kWidth - 1 - kWholeGame.right, 500}, {1, 0}},
+      {"bottom", 3, 11, {500, kHeight - 1 - kWholeGame.bottom}, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Point inside = c.lastInside;
+    const Point outside{inside.x + c.step.x, inside.y + c.step.y};
+    const std::optional<FingerprintMatch> found =
+        FindAnchorByFingerprint(NoiseWith({{c.first, inside}, {c.second, inside}}, kWidth, kHeight));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->anchor, inside);
+    EXPECT_EQ(FindAnchorByFingerprint(NoiseWith({{c.first, outside}, {c.second, outside}}, kWidth, kHeight)),
+              std::nullopt);
+  }
 }
 
 TEST(FingerprintSearch, PicturesWithoutTheGameGiveNothing) {
