@@ -76,6 +76,8 @@ void Controller::TimerSearch() {
       MonitorTick();
     } else if (!c_.game.IsGameWindowFound()) {
       SetMessage("Game Not Found");
+    } else if (c_.game.Learning()) {
+      SetMessage(kLearningMessage);
     } else {
       SetMessage(c_.game.NewWindowPending() ? "searching for game area" : "Searching for game area");
     }
@@ -91,6 +93,8 @@ void Controller::MonitorTick() {
   }
   if (c_.planner.IsThinking()) {
     SetMessage("Thinking...");
+  } else if (c_.game.Learning()) {
+    SetMessage(kLearningMessage);
   } else {
     SetMessage(s_.AutoPlayOn ? "Playing..." : "Monitoring game...");
   }

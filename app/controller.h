@@ -38,6 +38,9 @@ class Controller {
   static constexpr float kHoldRadius = 15.0f;
   static constexpr uint32_t kHoldTime = 3000;
 
+  // The status message while the game's own pictures are being learned.
+  static constexpr std::string_view kLearningMessage = "Learning game pictures...";
+
   explicit Controller(const ControllerContext& context);
   Controller(const Controller&) = delete;
   Controller& operator=(const Controller&) = delete;

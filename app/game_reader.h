@@ -26,6 +26,8 @@ class GameReader {
   virtual int32_t ReadRoundScore() = 0;
   // The last search found the primary marker in the left third of the game window.
   virtual bool AnchorInLeftThird() const = 0;
+  // The game is on screen but its own pictures are still being learned.
+  virtual bool Learning() const = 0;
 };
 
 }  // namespace zephyrin

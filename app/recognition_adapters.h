@@ -22,6 +22,7 @@ class GameScreenReader final : public GameReader {
   int32_t ReadFinalScore() override { return screen_.ReadFinalScore(); }
   int32_t ReadRoundScore() override { return screen_.ReadRoundScore(); }
   bool AnchorInLeftThird() const override { return screen_.AnchorInLeftThird(); }
+  bool Learning() const override { return screen_.Learning(); }
 
  private:
   GameScreen& screen_;

@@ -9,12 +9,37 @@
 
 namespace zephyrin {
 
+namespace {
+
+// For the end-to-end tests only: ZEPHYRIN_LEARNING=off leaves the program with its own pictures.
+bool LearningSwitchedOff() {
+  wchar_t value[8] = {};
+  const DWORD length = GetEnvironmentVariableW(L"ZEPHYRIN_LEARNING", value, 8);
+  return length > 0 && length < 8 && lstrcmpiW(value, L"off") == 0;
+}
+
+}  // namespace
+
+AssistantHooks::AssistantHooks(const Platform& platform, std::string modulePath)
+    : platform_(platform),
+      modulePath_(std::move(modulePath)),
+      learnedPictures_(ReplaceFileName(modulePath_, kLearnedPicturesFolder)) {}
+
 void AssistantHooks::Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) {
   const HWND autoPlay = GetDlgItem(reinterpret_cast<HWND>(mainWindow), kAutoPlayButtonId);
   const ControllerView view{window, preview, mainWindow, reinterpret_cast<WindowHandle>(autoPlay)};
+  const bool learning = !LearningSwitchedOff();
   // The mouse driver's random points: seeded with the time in seconds.
   assistant_ = std::make_unique<Assistant>(
-      platform_, view, AssistantOptions{.randomSeed = static_cast<uint32_t>(std::time(nullptr))});
+      platform_, view,
+      AssistantOptions{.randomSeed = static_cast<uint32_t>(std::time(nullptr)),
+                       .startThread = StartDetachedThread,
+                       .learning = {.enabled = learning, .shelf = &learnedPictures_}});
+  if (learning) {
+    for (LearnedPicture& kept : learnedPictures_.Load()) {
+      assistant_->screen.AdoptLearnedPicture(kept.id, std::move(kept.picture));
+    }
+  }
   LoadSettings(assistant_->settings, modulePath_);
 }
 

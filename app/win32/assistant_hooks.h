@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/assistant.h"
+#include "app/learned_picture_folder.h"
 #include "app/win32/main_window_hooks.h"
 #include "platform/platform.h"
 #include "settings/settings.h"
@@ -15,8 +16,7 @@ namespace zephyrin {
 class AssistantHooks : public MainWindowHooks {
  public:
   // modulePath: the executable's full path (UTF-8); the settings file and the sound sit beside it.
-  AssistantHooks(const Platform& platform, std::string modulePath)
-      : platform_(platform), modulePath_(std::move(modulePath)) {}
+  AssistantHooks(const Platform& platform, std::string modulePath);
 
   void Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) override;
   bool AlwaysOnTop() const override { return ProgramSettings().AlwaysOnTop; }
@@ -37,6 +37,7 @@ class AssistantHooks : public MainWindowHooks {
  private:
   Platform platform_;
   std::string modulePath_;
+  LearnedPictureFolder learnedPictures_;
   std::unique_ptr<Assistant> assistant_;  // from Start on
   Settings unstarted_;                    // the defaults, until Start
 };

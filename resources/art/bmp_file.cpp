@@ -107,6 +107,12 @@ Bitmap DecodeBmp(const std::vector<uint8_t>& bytes) {
   return bitmap;
 }
 
+Bitmap DecodeBmp24(const std::vector<uint8_t>& bytes) {
+  const ByteReader in(bytes);
+  if (bytes.size() < kFileHeaderSize + kInfoHeaderSize || in.U16(28) != 24) return {};
+  return DecodeBmp(bytes);
+}
+
 bool WriteBmpFile(const Bitmap& bitmap, const std::string& path) {
   const std::vector<uint8_t> bytes = EncodeBmp(bitmap);
   return !bytes.empty() && WriteFileBytes(path, bytes);

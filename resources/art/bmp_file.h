@@ -16,6 +16,8 @@ std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap);
 // top-down; 32-bit with the plain BGR masks also when given as bit fields). Null for any other
 // kind of file and for a malformed or truncated one.
 Bitmap DecodeBmp(const std::vector<uint8_t>& bytes);
+// The same for a file of 24 bits per pixel only: null for a 32-bit one too.
+Bitmap DecodeBmp24(const std::vector<uint8_t>& bytes);
 
 bool WriteBmpFile(const Bitmap& bitmap, const std::string& path);
 Bitmap ReadBmpFile(const std::string& path);

@@ -20,11 +20,17 @@ TEST(ControllerLoop, StatusMessageFollowsTheStateOfTheSearch) {
            Case{"window, no game", [](ControllerRig& r) { r.game.markerVisible = false; }, "Searching for game area"},
            Case{"new window", [](ControllerRig& r) { r.game.markerVisible = false, r.game.newWindowPending = true; },
                 "searching for game area"},
+           Case{"window, game learned", [](ControllerRig& r) { r.game.markerVisible = false, r.game.learning = true; },
+                "Learning game pictures..."},
            Case{"located", [](ControllerRig&) {}, "Monitoring game..."},
+           Case{"located, board learned", [](ControllerRig& r) { r.game.learning = true; }, "Learning game pictures..."},
            Case{"thinking", [](ControllerRig& r) { r.planner.thinking = true; }, "Thinking..."},
            Case{"auto-play", [](ControllerRig& r) { r.Command(kAutoPlayButtonId); }, "Playing..."},
            Case{"auto-play, thinking",
                 [](ControllerRig& r) { r.Command(kAutoPlayButtonId), r.planner.thinking = true; }, "Thinking..."},
+           Case{"auto-play, learning",
+                [](ControllerRig& r) { r.Command(kAutoPlayButtonId), r.game.learning = true; },
+                "Learning game pictures..."},
        }) {
     SCOPED_TRACE(c.name);
     ControllerRig rig;

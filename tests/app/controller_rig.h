@@ -39,6 +39,7 @@ class FakeGame final : public GameReader {
   int32_t finalScore = 0;
   int32_t roundScore = 0;
   bool leftThird = false;
+  bool learning = false;          // the game's pictures are being learned
   int looks = 0;     // TakeLook calls
   int locates = 0;   // location attempts
 
@@ -65,6 +66,7 @@ class FakeGame final : public GameReader {
   int32_t ReadFinalScore() override { return finalScore; }
   int32_t ReadRoundScore() override { return roundScore; }
   bool AnchorInLeftThird() const override { return leftThird; }
+  bool Learning() const override { return learning; }
 
  private:
   SimDesktop& sim_;
