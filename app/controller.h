@@ -39,7 +39,7 @@ class Controller {
   static constexpr uint32_t kHoldTime = 3000;
 
   // The status message while the game's own pictures are being learned.
-  static constexpr std::string_view kLearningMessage = "Learning game pictures...";
+  static constexpr std::string_view kLearningMessage = "Learning the game...";
 
   explicit Controller(const ControllerContext& context);
   Controller(const Controller&) = delete;

@@ -27,7 +27,7 @@ void LearnedPictureFolder::Keep(int resourceId, const Bitmap& picture) {
 std::vector<LearnedPicture> LearnedPictureFolder::Load() const {
   std::vector<LearnedPicture> pictures;
   for (const LearnablePicture& learnable : kLearnablePictures) {
-    const FileReadResult file = zephyrin::ReadFileBytes(std::string_view(FileOf(learnable.id)));
+    const FileReadResult file = ReadFileBytes(FileOf(learnable.id));
     if (file.status != FileReadStatus::kRead) continue;
     Bitmap picture = DecodeBmp24(std::vector<uint8_t>(file.bytes.begin(), file.bytes.end()));
     if (!picture || picture.Width() != learnable.size.width || picture.Height() != learnable.size.height) continue;

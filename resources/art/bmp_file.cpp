@@ -115,19 +115,19 @@ Bitmap DecodeBmp24(const std::vector<uint8_t>& bytes) {
 
 bool WriteBmpFile(const Bitmap& bitmap, const std::string& path) {
   const std::vector<uint8_t> bytes = EncodeBmp(bitmap);
-  return !bytes.empty() && WriteFileBytes(path, bytes);
+  return !bytes.empty() && WriteBinaryFile(path, bytes);
 }
 
-Bitmap ReadBmpFile(const std::string& path) { return DecodeBmp(ReadFileBytes(path)); }
+Bitmap ReadBmpFile(const std::string& path) { return DecodeBmp(ReadBinaryFile(path)); }
 
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+bool WriteBinaryFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) return false;
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file.get()) == bytes.size();
   return std::fflush(file.get()) == 0 && written;
 }
 
-std::vector<uint8_t> ReadFileBytes(const std::string& path) {
+std::vector<uint8_t> ReadBinaryFile(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   std::vector<uint8_t> bytes;
   if (!file) return bytes;

@@ -23,7 +23,7 @@ bool WriteBmpFile(const Bitmap& bitmap, const std::string& path);
 Bitmap ReadBmpFile(const std::string& path);
 
 // Whole-file helpers shared with the icon writer.
-bool WriteFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> ReadFileBytes(const std::string& path);
+bool WriteBinaryFile(const std::string& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadBinaryFile(const std::string& path);
 
 }  // namespace zephyrin

@@ -78,7 +78,7 @@ std::vector<uint8_t> EncodeIco(const std::vector<Bitmap>& images) {
 
 bool WriteIcoFile(const std::vector<Bitmap>& images, const std::string& path) {
   const std::vector<uint8_t> bytes = EncodeIco(images);
-  return !bytes.empty() && WriteFileBytes(path, bytes);
+  return !bytes.empty() && WriteBinaryFile(path, bytes);
 }
 
 }  // namespace zephyrin

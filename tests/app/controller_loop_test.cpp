@@ -21,16 +21,16 @@ TEST(ControllerLoop, StatusMessageFollowsTheStateOfTheSearch) {
            Case{"new window", [](ControllerRig& r) { r.game.markerVisible = false, r.game.newWindowPending = true; },
                 "searching for game area"},
            Case{"window, game learned", [](ControllerRig& r) { r.game.markerVisible = false, r.game.learning = true; },
-                "Learning game pictures..."},
+                "Learning the game..."},
            Case{"located", [](ControllerRig&) {}, "Monitoring game..."},
-           Case{"located, board learned", [](ControllerRig& r) { r.game.learning = true; }, "Learning game pictures..."},
+           Case{"located, board learned", [](ControllerRig& r) { r.game.learning = true; }, "Learning the game..."},
            Case{"thinking", [](ControllerRig& r) { r.planner.thinking = true; }, "Thinking..."},
            Case{"auto-play", [](ControllerRig& r) { r.Command(kAutoPlayButtonId); }, "Playing..."},
            Case{"auto-play, thinking",
                 [](ControllerRig& r) { r.Command(kAutoPlayButtonId), r.planner.thinking = true; }, "Thinking..."},
            Case{"auto-play, learning",
                 [](ControllerRig& r) { r.Command(kAutoPlayButtonId), r.game.learning = true; },
-                "Learning game pictures..."},
+                "Learning the game..."},
        }) {
     SCOPED_TRACE(c.name);
     ControllerRig rig;

@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Zephyrin against the reference game drawn with pictures it has never seen (--art alt). With
+# learning switched off it searches for ever: its own pictures do not fit. With learning on it finds
+# the game by the probes' hash values, learns the pictures from the screen, keeps them beside itself,
+# plays game after game and counts them as the game logs them. Started again, it locks at once from
+# the pictures it kept; with broken files under their names it passes them over and learns again.
+source "$(dirname "$0")/lib.sh"
+build=$1 prefix=$2 out=$3
+source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/game_lib.sh"
+trap e2e_cleanup EXIT
+app_test_setup
+rm -f "$out"/game*.log
+
+log=$out/game.log
+folder=$out/app/LearnedPictures
+message_is() { status message "$1" 0 2>/dev/null; }
+capture() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
+# Milliseconds since the epoch.
+now_ms() { date +%s%3N; }
+# A kept picture is a whole 24-bit BMP of the size its id has: "ID WIDTH HEIGHT".
+kept_picture_ok() {
+  python3 - "$folder/$1.bmp" "$2" "$3" <<'PY'
+import struct, sys
+data = open(sys.argv[1], 'rb').read()
+width, height = struct.unpack('<ii', data[18:26])
+bits, = struct.unpack('<H', data[28:30])
+pitch = (width * 3 + 3) // 4 * 4
+ok = data[:2] == b'BM' and bits == 24 and width == int(sys.argv[2]) and abs(height) == int(sys.argv[3])
+ok = ok and len(data) >= struct.unpack('<I', data[10:14])[0] + pitch * abs(height)
+sys.exit(0 if ok else 1)
+PY
+}
+# Counts as the game logs them, once a steady screen shows (an end screen may not be read yet).
+steady_screen() { game_events "$log" screen | tail -1 | grep -q -e '"screen":"board-ready' -e '"screen":"intro'; }
+expect_counts() {
+  local games best tokens
+  e2e_wait_for 60 steady_screen || e2e_fail "$out" "no steady screen"
+  read -r games best tokens <<<"$(game_tally "$log")"
+  e2e_log "$(game_summary "$log")"
+  expect_status games "Games: $games" 10
+  expect_status best "Best: $best" 10
+  expect_status tokens "Tokens: $tokens" 10
+}
+
+app_install "$out/app"
+xdotool mousemove 1270 1010
+game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 5 --start start \
+  --pace FAST --art alt || e2e_fail "$out" "the game's window did not show"
+
+# Learning off: thirty seconds of searching, never locked.
+ZEPHYRIN_LEARNING=off app_start "$out/app"
+d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
+searching() { message_is "Searching for game area" || message_is "searching for game area"; }
+e2e_wait_for 20 searching || e2e_fail "$out" "with learning off the game window was not searched"
+deadline=$((SECONDS + 30))
+while [ "$SECONDS" -lt "$deadline" ]; do
+  searching || e2e_fail "$out" "with learning off the game was taken as found"
+  sleep 2
+done
+capture learning-off
+[ ! -e "$folder" ] || e2e_fail "$out" "with learning off pictures were kept"
+app_close
+e2e_log "learning off: 30 s of \"Searching for game area\""
+
+# Learning on: located from the hash values, its pictures learned.
+start=$(now_ms)
+app_start "$out/app"
+d find-title "$APP_CAPTION" \; place @ 1030 40 >/dev/null
+expect_status message "Monitoring game..." 60
+e2e_log "learning on: from the start to the lock $(( $(now_ms) - start )) ms"
+kept_picture_ok 998 7 23 || e2e_fail "$out" "the start button's picture was not kept"
+
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
+e2e_wait_for 400 kept_picture_ok 169 560 281 || e2e_fail "$out" "the board was not learned"
+e2e_log "the board learned after $(game_count "$log" shot) shots"
+e2e_wait_for 400 game_has "$log" click '"element":"play-again"' || e2e_fail "$out" "no game was completed"
+games_before=$(game_count "$log" gameover)
+more_games() { [ "$(game_count "$log" gameover)" -ge $((games_before + 2)) ]; }
+e2e_wait_for 500 more_games || e2e_fail "$out" "did not play game after game"
+capture learned
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+expect_counts
+for picture in "157 13 12" "167 12 11"; do
+  # shellcheck disable=SC2086
+  kept_picture_ok $picture || e2e_fail "$out" "picture $picture was not kept"
+done
+app_close
+
+# Started again: locked at once from the kept pictures (within the first round of search pieces).
+start=$(now_ms)
+app_start "$out/app"
+expect_status message "Monitoring game..." 10
+took=$(( $(now_ms) - start ))
+e2e_log "started again: locked $took ms after the start"
+app_close
+
+# Broken files under the expected names: passed over, the pictures learned again.
+python3 - "$folder" <<'PY'
+import os, struct, sys
+folder = sys.argv[1]
+def bmp(width, height, bits):
+    pitch = (width * bits // 8 + 3) // 4 * 4
+    pixels = bytes(pitch * height)
+    header = struct.pack('<2sIHHI', b'BM', 54 + len(pixels), 0, 0, 54)
+    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, bits, 0, len(pixels), 2835, 2835, 0, 0)
+    return header + info + pixels
+whole = open(os.path.join(folder, '998.bmp'), 'rb').read()
+open(os.path.join(folder, '998.bmp'), 'wb').write(whole[:len(whole) // 2])  # cut short
+open(os.path.join(folder, '157.bmp'), 'wb').write(bmp(13, 12, 32))          # 32 bits a pixel
+open(os.path.join(folder, '167.bmp'), 'wb').write(bmp(14, 12, 24))          # of the wrong size
+open(os.path.join(folder, '169.bmp'), 'wb').write(b'no picture at all\r\n')  # text
+PY
+start=$(now_ms)
+app_start "$out/app"
+d find-title "$APP_CAPTION" \; place @ 1030 40 >/dev/null
+# Located; on a board it says that it learns the board again.
+located() { message_is "Monitoring game..." || message_is "Learning the game..."; }
+e2e_wait_for 60 located || e2e_fail "$out" "not located with broken files"
+e2e_log "broken files: located again $(( $(now_ms) - start )) ms after the start"
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+e2e_wait_for 400 kept_picture_ok 169 560 281 || e2e_fail "$out" "the board was not learned again"
+e2e_wait_for 200 kept_picture_ok 157 13 12 || e2e_fail "$out" "the board's letter was not learned again"
+shots=$(game_count "$log" shot)
+more_shots() { [ "$(game_count "$log" shot)" -gt $((shots + 3)) ]; }
+e2e_wait_for 200 more_shots || e2e_fail "$out" "no more shots after learning again"
+capture learned-again
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+expect_counts
+e2e_log "learning test passed; pictures and the game's log in $out"

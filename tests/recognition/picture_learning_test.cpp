@@ -1,0 +1,126 @@
+// The reader learning the pictures of a game it has never seen: after a whole search cycle
+// without a marker it finds the game by the probes' hash values and locks with what it learned;
+// windows that are not the game teach it nothing.
+#include "recognition/picture_learning.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "pixels/random.h"
+#include "resources/art/art_resources.h"
+#include "sim/desktop/sim_game_window.h"
+#include "sim/game_setup.h"
+#include "tests/recognition/game_fixture.h"
+#include "tests/recognition/hash_forcing.h"
+
+namespace zephyrin {
+namespace {
+
+using game_test::Rig;
+
+struct Shelf final : PictureShelf {
+  void Keep(int id, const Bitmap& picture) override { kept[id] = picture.Clone(); }
+  std::map<int, Bitmap> kept;
+};
+
+// A reader with the program's own pictures, learning when asked to, over the rig's desktop.
+struct Learner {
+  Learner(Rig& rig, bool learning)
+      : ports{rig.sim.windows, rig.sim.input, rig.sim.clock, rig.sim.messages, rig.sim.shell, art},
+        aim(rig.sim.clock.TickCount()),
+        screen(ports, rig.mouse, aim, {.enabled = learning, .shelf = &shelf}) {}
+
+  // Location attempts until one locks: how many it took, 0 after `limit`.
+  int LocateWithin(int limit) {
+    for (int call = 1; call <= limit; ++call) {
+      if (screen.LocateGameArea()) return call;
+    }
+    return 0;
+  }
+
+  ArtResources art;
+  Platform ports;
+  Shelf shelf;
+  AimState aim;
+  GameScreen screen;
+};
+
+// The game's window picture, drawn in the other art.
+Bitmap AltGamePicture(const std::string& opening, int32_t width, int32_t height) {
+  SimDesktop sim;
+  SimGameWindow game(sim, {.setup = {3, Pace::kFast, ParseStartScreen(opening).value(), {}, ArtSet::kAlt},
+                           .look = {.width = width, .height = height, .frame = {120, 90}},
+                           .position = {0, 0}});
+  return sim.windows.CaptureScreen(0, 0, width, height);
+}
+
+TEST(PictureLearning, AGameOfOtherPicturesIsLockedOnceAWholeSearchCycleFoundNoMarker) {
+  for (const std::string opening : {"start", "board", "roundend-125", "gameover-9041"}) {
+    SCOPED_TRACE(opening);
+    Rig rig;
+    rig.AddWindow({100, 50, 1000, 800}, AltGamePicture(opening, 901, 751));
+    Learner without(rig, false);
+    EXPECT_EQ(without.LocateWithin(12), 0) << "the program's own pictures do not fit";
+    Learner learner(rig, true);
+    EXPECT_EQ(learner.LocateWithin(12), 6);
+    EXPECT_EQ(learner.screen.Anchor(), (Point{120 + 434, 90 + 456}));
+    EXPECT_EQ(learner.shelf.kept.size(), 1u);
+  }
+}
+
+// What is not the game teaches nothing, even searched for a long time: flat colour, noise, and the
+// game drawn at another scale (its probes' regions no longer hash to their values).
+TEST(PictureLearning, WindowsThatAreNotTheGameTeachNothing) {
+  const Bitmap game = AltGamePicture("board", 800, 640);
+  Bitmap larger = Bitmap::Create(1000, 800, 24);
+  for (int32_t y = 0; y < larger.Height(); ++y) {
+    for (int32_t x = 0; x < larger.Width(); ++x) {
+      std::copy_n(game.TopRow(y * 4 / 5) + 3 * (x * 4 / 5), 3, larger.TopRow(y) + 3 * x);
+    }
+  }
+  Bitmap noise = Bitmap::Create(1000, 800, 24);
+  Random random(9);
+  for (size_t i = 0; i < noise.SizeBytes(); ++i) noise.Bits()[i] = static_cast<uint8_t>(random.Next());
+  struct Case {
+    std::string name;
+    Bitmap picture;
+  };
+  Case cases[] = {{"flat", game_test::Solid(1000, 800, Rgb(255, 255, 255))},
+                  {"noise", std::move(noise)},
+                  {"scaled by 5/4", std::move(larger)}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Rig rig;
+    const WindowHandle window = rig.AddWindow({100, 50, 1099, 849}, std::move(c.picture));
+    Learner learner(rig, true);
+    for (int cycle = 0; cycle < 4; ++cycle) {
+      EXPECT_EQ(learner.LocateWithin(6), 0);
+      rig.sim.windows.Move(window, {100 + cycle, 50, 1099 + cycle, 849});  // moved: a new snapshot
+    }
+    EXPECT_TRUE(learner.shelf.kept.empty());
+    EXPECT_FALSE(learner.screen.Learning());
+  }
+}
+
+// Lost at its place, the game is learned by one picture there: the lost lock stands for the
+// second. Flat regions and a window of another size do not count.
+TEST(PictureLearning, WhereTheGameWasJustNowOnePictureIsEnough) {
+  Rig rig;
+  const WindowHandle window = rig.AddWindow({100, 50, 1000, 800}, AltGamePicture("board", 901, 751));
+  Learner learner(rig, true);
+  ASSERT_EQ(learner.LocateWithin(6), 6);
+  const Point anchor = learner.screen.Anchor();
+  // A screen with only the round-end button's picture: no two pictures agree anywhere.
+  Bitmap lone = game_test::Solid(901, 751, game_test::kBackdrop);
+  game_test::DrawMarker(lone, game_test::SecondaryMarkerPicture(167), {anchor.x + 98, anchor.y - 4});
+  ASSERT_TRUE(hash_test::ForceRegionHash(lone, OffsetRect(kProbeTable[4].offsets, anchor), kProbeTable[4].hashes[0]));
+  rig.sim.windows.SetPicture(window, lone.Clone());
+  EXPECT_NE(learner.LocateWithin(7), 0);
+  EXPECT_EQ(learner.screen.Anchor(), anchor);
+  EXPECT_EQ(learner.shelf.kept.count(167), 1u);
+}
+
+}  // namespace
+}  // namespace zephyrin
