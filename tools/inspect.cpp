@@ -1,4 +1,5 @@
 // inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]
+// inspect --learn DIR FILE.bmp...
 //
 // Reads a picture of a game window (its outer rectangle, as the game reader's snapshot takes it:
 // one pixel wider and taller than the window) with the game reader itself, on a simulated desktop
@@ -19,11 +20,17 @@
 // --art alt reads with the reference game's alternative recognition pictures in place of the
 // program's own, as a reader that had learnt them from the game's screen would.
 // Exit status: 0 when the game was located, 1 when not, 2 for bad arguments or files.
+//
+// --learn learns the game's pictures from screenshots of its window, as the program learns them
+// from the screen, and keeps them in DIR as the program keeps them beside itself (see
+// inspect_learn.h): pictures taken from screenshots of the real game can so become the program's
+// own.
 #include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "pixels/mouse_driver.h"
 #include "pixels/random.h"
@@ -38,6 +45,7 @@
 #include "resources/art/bmp_file.h"
 #include "resources/art/canvas.h"
 #include "resources/art/pixel_font.h"
+#include "tools/inspect_learn.h"
 
 namespace zephyrin {
 namespace {
@@ -148,9 +156,13 @@ int Inspect(const Arguments& arguments) {
 }  // namespace zephyrin
 
 int main(int argc, char** argv) {
+  if (argc >= 4 && std::string_view(argv[1]) == "--learn") {
+    return zephyrin::LearnFromScreenshots(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+  }
   const std::optional<zephyrin::Arguments> arguments = zephyrin::Parse(argc, argv);
   if (!arguments) {
-    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]\n");
+    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]\n"
+                         "       inspect --learn DIR FILE.bmp...\n");
     return 2;
   }
   return zephyrin::Inspect(*arguments);

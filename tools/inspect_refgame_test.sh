@@ -11,7 +11,7 @@
 # the scenario tests read it while tracking, as in play.
 #
 # The alternative art set is read with its own pictures (inspect --art alt), and the program's
-# own pictures find nothing in it.
+# own pictures find nothing in it; inspect --learn learns them from its screenshots.
 #
 # Usage: inspect_refgame_test.sh REFGAME_RENDER INSPECT WORKDIR
 set -euo pipefail
@@ -96,6 +96,34 @@ for screen in start board roundend-0 gameover-9041; do
     failures=$((failures + 1))
   else
     echo "ok   $screen in alt art not located with the program's own pictures"
+  fi
+done
+
+# Learned from screenshots of the alternative art: the pictures each screen gives, in a folder as
+# the program keeps them, and the empty board once enough different boards were shown.
+learnt="$work/learnt"
+rm -rf "$learnt"
+shots=()
+for screen in start board roundend-125 gameover-9041 gameover-displaced-40; do
+  shots+=("$work/$screen-900x952-100-20-alt.bmp")
+  [ -f "${shots[-1]}" ] || "$render" --start "$screen" --width 900 --height 952 --frame-x 100 --frame-y 20 --art alt \
+    --out "${shots[-1]}"
+done
+for seed in 11 12 13 14 15 16 17; do
+  shots+=("$work/board-$seed-alt.bmp")
+  "$render" --start board --seed "$seed" --width 900 --height 952 --frame-x 100 --frame-y 20 --art alt --out "${shots[-1]}"
+done
+if ! "$inspect" --learn "$learnt" "${shots[@]}" >"$work/learnt.txt"; then
+  echo "FAIL inspect --learn learned nothing"
+  failures=$((failures + 1))
+fi
+cat "$work/learnt.txt"
+for id in 998 997 157 166 167 169; do
+  if [ -f "$learnt/$id.bmp" ] && [ "$(head -c 2 "$learnt/$id.bmp")" = BM ]; then
+    echo "ok   learnt $id"
+  else
+    echo "FAIL learnt $id"
+    failures=$((failures + 1))
   fi
 done
 
