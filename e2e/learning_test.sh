@@ -31,13 +31,15 @@ ok = ok and len(data) >= struct.unpack('<I', data[10:14])[0] + pitch * abs(heigh
 sys.exit(0 if ok else 1)
 PY
 }
-# Counts as the game logs them, once a steady screen shows (an end screen may not be read yet).
+# Counts as the game logs them since the program's start (line $1 of the log on), once a steady
+# screen shows (an end screen may not have been read yet).
 steady_screen() { game_events "$log" screen | tail -1 | grep -q -e '"screen":"board-ready' -e '"screen":"intro'; }
 expect_counts() {
-  local games best tokens
+  local games best tokens part=$out/game-since-start.log
   e2e_wait_for 60 steady_screen || e2e_fail "$out" "no steady screen"
-  read -r games best tokens <<<"$(game_tally "$log")"
-  e2e_log "$(game_summary "$log")"
+  tail -n "+$1" "$log" >"$part"
+  read -r games best tokens <<<"$(game_tally "$part")"
+  e2e_log "$(game_summary "$part")"
   expect_status games "Games: $games" 10
   expect_status best "Best: $best" 10
   expect_status tokens "Tokens: $tokens" 10
@@ -64,6 +66,7 @@ app_close
 e2e_log "learning off: 30 s of \"Searching for game area\""
 
 # Learning on: located from the hash values, its pictures learned.
+from=$(($(wc -l <"$log") + 1))
 start=$(now_ms)
 app_start "$out/app"
 d find-title "$APP_CAPTION" \; place @ 1030 40 >/dev/null
@@ -81,7 +84,7 @@ more_games() { [ "$(game_count "$log" gameover)" -ge $((games_before + 2)) ]; }
 e2e_wait_for 500 more_games || e2e_fail "$out" "did not play game after game"
 capture learned
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
-expect_counts
+expect_counts "$from"
 for picture in "157 13 12" "167 12 11"; do
   # shellcheck disable=SC2086
   kept_picture_ok $picture || e2e_fail "$out" "picture $picture was not kept"
@@ -112,6 +115,7 @@ open(os.path.join(folder, '157.bmp'), 'wb').write(bmp(13, 12, 32))          # 32
 open(os.path.join(folder, '167.bmp'), 'wb').write(bmp(14, 12, 24))          # of the wrong size
 open(os.path.join(folder, '169.bmp'), 'wb').write(b'no picture at all\r\n')  # text
 PY
+from=$(($(wc -l <"$log") + 1))
 start=$(now_ms)
 app_start "$out/app"
 d find-title "$APP_CAPTION" \; place @ 1030 40 >/dev/null
@@ -127,5 +131,5 @@ more_shots() { [ "$(game_count "$log" shot)" -gt $((shots + 3)) ]; }
 e2e_wait_for 200 more_shots || e2e_fail "$out" "no more shots after learning again"
 capture learned-again
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
-expect_counts
+expect_counts "$from"
 e2e_log "learning test passed; pictures and the game's log in $out"
