@@ -29,24 +29,37 @@ Bitmap ScreenCapture::CaptureScreenRect(WindowHandle window, const Rect& inclusi
   return desktop_.CaptureScreen(inclusive.left + origin.x, inclusive.top + origin.y, size->width, size->height);
 }
 
+Rect ScreenCapture::InSnapshot(const Rect& inclusive) const {
+  return {inclusive.left - origin_.x, inclusive.top - origin_.y, inclusive.right - origin_.x,
+          inclusive.bottom - origin_.y};
+}
+
 Bitmap ScreenCapture::CaptureRect(WindowHandle window, const Rect& inclusive) const {
   if (IsScreen(window)) return CaptureScreenRect(window, inclusive);
-  return CropBitmap(snapshot_, inclusive);
+  return CropBitmap(snapshot_, InSnapshot(inclusive));
 }
 
 void ScreenCapture::SnapshotWindow(WindowHandle window) {
-  const Rect inclusive = desktop_.WindowRect(window);
+  const Rect frame = desktop_.WindowRect(window);
+  SnapshotWindowPart(window, {0, 0, frame.right - frame.left, frame.bottom - frame.top});
+}
+
+void ScreenCapture::SnapshotWindowPart(WindowHandle window, const Rect& inclusive) {
+  const Rect frame = desktop_.WindowRect(window);
   const std::optional<PixelSize> size = CaptureSize(inclusive);
+  origin_ = {inclusive.left, inclusive.top};
   if (!size) {
     snapshot_ = Bitmap{};
     return;
   }
-  desktop_.CaptureScreenInto(snapshot_, inclusive.left, inclusive.top, size->width, size->height);
+  desktop_.CaptureScreenInto(snapshot_, frame.left + inclusive.left, frame.top + inclusive.top, size->width,
+                             size->height);
 }
 
 uint32_t ScreenCapture::RegionHash(WindowHandle window, const Rect& inclusive) const {
   // The snapshot is hashed in place: no crop is made.
-  return IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive)) : HashBitmapRegion(snapshot_, inclusive);
+  return IsScreen(window) ? HashBitmap(CaptureScreenRect(window, inclusive))
+                          : HashBitmapRegion(snapshot_, InSnapshot(inclusive));
 }
 
 std::optional<Point> ScreenCapture::ProbeRegion(WindowHandle window, uint32_t expected, const Rect& inclusive) const {
@@ -62,7 +75,7 @@ std::optional<Point> ScreenCapture::FindTemplate(WindowHandle window, const Bitm
   if (IsScreen(window)) {
     found = FindTemplateInBitmap(CaptureScreenRect(window, inclusive), pattern, tolerance);
   } else {
-    found = FindTemplateIn(snapshot_, inclusive, pattern, tolerance);
+    found = FindTemplateIn(snapshot_, InSnapshot(inclusive), pattern, tolerance);
   }
   if (found) *found = Point{found->x + inclusive.left, found->y + inclusive.top};
   return found;
@@ -75,11 +88,11 @@ std::optional<Point> ScreenCapture::FindTemplateResource(WindowHandle window, in
 
 int ScreenCapture::CountColour(WindowHandle window, Colour colour, const Rect& inclusive, int tolerance) const {
   if (!IsScreen(window)) {
-    // Only what the snapshot shows is counted: the part of a region beyond the game window holds no
-    // picture, and its black filling must not pass for black pixels of the game.
-    const Rect shown{std::max(inclusive.left, 0), std::max(inclusive.top, 0),
-                     std::min(inclusive.right, snapshot_.Width() - 1),
-                     std::min(inclusive.bottom, snapshot_.Height() - 1)};
+    // Only what the snapshot shows is counted: the part of a region beyond the game window (or the
+    // part of it captured) holds no picture, and its black filling must not pass for black pixels.
+    const Rect region = InSnapshot(inclusive);
+    const Rect shown{std::max(region.left, 0), std::max(region.top, 0), std::min(region.right, snapshot_.Width() - 1),
+                     std::min(region.bottom, snapshot_.Height() - 1)};
     return CountColourInBitmap(snapshot_, colour, shown, tolerance);
   }
   const Bitmap capture = CaptureScreenRect(window, inclusive);

@@ -53,7 +53,13 @@ class ScreenCapture {
   // Replaces the snapshot with a capture of the window's screen rectangle, its right and bottom
   // taken as inclusive: an 800 x 600 window gives an 801 x 601 snapshot.
   void SnapshotWindow(WindowHandle window);
+  // Replaces the snapshot with a capture of a part of the window only (an inclusive rectangle in
+  // window coordinates): a search that reads no more costs no more. Reads of the snapshot keep
+  // window coordinates; outside the part it holds nothing (black, and no pixel for the counts).
+  void SnapshotWindowPart(WindowHandle window, const Rect& inclusive);
   const Bitmap& WindowSnapshot() const { return snapshot_; }
+  // The window point of the snapshot's top-left pixel: (0, 0) for a snapshot of the whole window.
+  Point SnapshotOrigin() const { return origin_; }
 
   // The PixelHash of the rectangle's capture (HashBitmap of CaptureRect, the snapshot hashed in place).
   uint32_t RegionHash(WindowHandle window, const Rect& inclusive) const;
@@ -84,7 +90,11 @@ class ScreenCapture {
 
   const Desktop& desktop_;
   const Resources& resources_;
+  // The rectangle in the snapshot's own coordinates.
+  Rect InSnapshot(const Rect& inclusive) const;
+
   Bitmap snapshot_;
+  Point origin_;
   mutable std::map<int, Bitmap> resourceCache_;
 };
 

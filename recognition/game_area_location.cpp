@@ -1,4 +1,6 @@
 // GameScreen: finding the game inside its window, and keeping track of it.
+#include <algorithm>
+
 #include "recognition/game_screen.h"
 #include "recognition/marker_search.h"
 #include "recognition/search_phase.h"
@@ -42,13 +44,33 @@ bool GameScreen::LocateGameArea() {
   state.searchPhase = state.locked ? kTrackingPhase : NextSearchPhase(state.searchPhase);
   const Rect area = SearchRectangle(state.searchPhase, width, height, state.lastMarker);
 
-  capture_.SnapshotWindow(gameWindow_);
-  const bool cycleDone = state.searchPhase == kLastSearchPhase;
-  if (!FindAnchor(area, width) && !(cycleDone && LearnAndFindAnchor({width, height}))) {
+  // A search captures its piece of the window only, and where a primary marker shows also the
+  // places of its button's checks; a locked game is looked at whole.
+  const bool searching = !state.locked;
+  if (searching) {
+    capture_.SnapshotWindowPart(gameWindow_, area);
+    learning_.SearchedPiece(state.searchPhase, capture_.WindowSnapshot());
+    if (FindFirstMarker(capture_, gameWindow_, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
+      const Rect reach = MarkerSearchReach(area);
+      capture_.SnapshotWindowPart(gameWindow_, {std::max(reach.left, 0), std::max(reach.top, 0),
+                                                std::min(reach.right, width), std::min(reach.bottom, height)});
+    }
+  } else {
+    capture_.SnapshotWindow(gameWindow_);
+  }
+  bool found = FindAnchor(area, width);
+  bool whole = !searching;
+  if (!found && state.searchPhase == kLastSearchPhase && learning_.WantsWholeWindow()) {
+    found = LearnAndFindAnchor({width, height});
+    whole = true;
+  }
+  if (!found) {
     anchor_ = {};
     state.locked = false;
     return false;
   }
+  // Whoever reads the game next reads it from a snapshot of the whole window.
+  if (!whole) capture_.SnapshotWindow(gameWindow_);
   ComputeRegions(anchor_);
   state.locked = true;
   learning_.Located(anchor_, {width, height});
@@ -56,6 +78,7 @@ bool GameScreen::LocateGameArea() {
 }
 
 bool GameScreen::LearnAndFindAnchor(PixelSize windowSize) {
+  capture_.SnapshotWindow(gameWindow_);
   if (!learning_.LearnMarkers(gameWindow_, windowSize)) return false;
   const Bitmap& snapshot = capture_.WindowSnapshot();
   return FindAnchor({0, 0, snapshot.Width() - 1, snapshot.Height() - 1}, windowSize.width);

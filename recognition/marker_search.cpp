@@ -1,5 +1,7 @@
 #include "recognition/marker_search.h"
 
+#include <algorithm>
+
 namespace zephyrin {
 namespace {
 
@@ -34,6 +36,18 @@ bool HasFrame(const ScreenCapture& capture, WindowHandle window, Point m) {
 }
 
 }  // namespace
+
+Rect MarkerSearchReach(const Rect& area) {
+  const Rect reach[] = {kCaptionOffsets, kFrameBelowOffsets, kFrameAboveOffsets};
+  Rect read = area;
+  for (const Rect& offsets : reach) {
+    read.left = std::min(read.left, area.left + offsets.left);
+    read.top = std::min(read.top, area.top + offsets.top);
+    read.right = std::max(read.right, area.right + offsets.right);
+    read.bottom = std::max(read.bottom, area.bottom + offsets.bottom);
+  }
+  return read;
+}
 
 bool PassesPrimaryMarkerChecks(const ScreenCapture& capture, WindowHandle window, Point m) {
   return HasCaption(capture, window, m) && HasFrame(capture, window, m);

@@ -30,6 +30,10 @@ inline constexpr int kSecondaryMarkerTolerance = 0;
 std::optional<Point> FindFirstMarker(const ScreenCapture& capture, WindowHandle window, const Rect& area,
                                      std::span<const int> resourceIds, int tolerance);
 
+// What a search for the anchor's markers in `area` reads of the window: the area, and around a
+// primary marker found in it the places of the button's caption and frame.
+Rect MarkerSearchReach(const Rect& area);
+
 // Whether the button's dark caption lies to the right of the point M and its orange frame below
 // or above it: the checks a found primary marker must pass.
 bool PassesPrimaryMarkerChecks(const ScreenCapture& capture, WindowHandle window, Point m);

@@ -1,5 +1,6 @@
 #include "recognition/picture_learning.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,9 @@
 
 namespace zephyrin {
 namespace {
+
+// Looks for the game in a changing window that holds none come every 2^N cycles at the most.
+constexpr int kLongestBackOff = 3;
 
 bool Inside(const Bitmap& snapshot, const Rect& r) {
   return r.left >= 0 && r.top >= 0 && r.right < snapshot.Width() && r.bottom < snapshot.Height();
@@ -57,6 +61,24 @@ void PictureLearning::Located(Point anchor, PixelSize windowSize) {
   lastAnchor_ = anchor;
   lastWindowSize_ = windowSize;
   gameSeen_ = false;
+  fruitlessLooks_ = 0;
+}
+
+void PictureLearning::SearchedPiece(int phase, const Bitmap& piece) {
+  if (!options_.enabled || phase < 1 || phase > static_cast<int>(pieces_.size())) return;
+  const PieceKey key{HashBitmap(piece), BitmapSize(piece)};
+  std::optional<PieceKey>& last = pieces_[static_cast<size_t>(phase - 1)];
+  if (last != key) changed_ = true;
+  last = key;
+}
+
+bool PictureLearning::WantsWholeWindow() {
+  if (!options_.enabled) return false;
+  ++cyclesSinceLook_;
+  if (!changed_ || cyclesSinceLook_ < (1 << std::min(fruitlessLooks_, kLongestBackOff))) return false;
+  changed_ = false;
+  cyclesSinceLook_ = 0;
+  return true;
 }
 
 std::optional<Point> PictureLearning::FindAnchorByHashes(PixelSize windowSize) const {
@@ -69,12 +91,9 @@ std::optional<Point> PictureLearning::FindAnchorByHashes(PixelSize windowSize) c
 
 bool PictureLearning::LearnMarkers(WindowHandle window, PixelSize windowSize) {
   if (!options_.enabled) return false;
-  const Bitmap& snapshot = capture_.WindowSnapshot();
-  const SnapshotKey key{HashBitmap(snapshot), BitmapSize(snapshot)};
-  if (searchedSnapshot_ == key) return false;  // nothing new to look at
-  searchedSnapshot_ = key;
   const std::optional<Point> anchor = FindAnchorByHashes(windowSize);
   gameSeen_ = anchor.has_value();
+  fruitlessLooks_ = anchor ? 0 : fruitlessLooks_ + 1;
   if (!anchor) return false;
   const bool anchorLookKnown = learned_.count(kPrimaryMarkerIds[0]) != 0;
   const std::vector<LearnedPicture> pictures = CutMarkerPictures(capture_, window, *anchor, anchorLookKnown);

@@ -3,6 +3,7 @@
 // program's: its markers from a snapshot in which the probes' hash values fix the anchor, and its
 // empty board from looks at its ready board. What is learned is used at once, in place of the
 // program's pictures, and kept on the shelf for the next start.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -28,9 +29,14 @@ class PictureLearning {
   void Adopt(int resourceId, Bitmap picture);
   // A location attempt found the game at `anchor` in a window of `size`.
   void Located(Point anchor, PixelSize windowSize);
-  // A whole cycle of location attempts found no marker in the window. Looks for the game in the
-  // capture's snapshot by the probes' hash values, once per different snapshot, and takes the
-  // marker pictures its screen shows. True when it learned a picture.
+  // The piece of the window a search attempt of `phase` (1 to 6) captured.
+  void SearchedPiece(int phase, const Bitmap& piece);
+  // A whole cycle of search attempts found no marker: whether to look for the game by its
+  // fingerprint in a snapshot of the whole window. Only when a piece changed since the last look;
+  // after looks that found nothing, only every second, fourth, then eighth cycle.
+  bool WantsWholeWindow();
+  // Looks for the game in the capture's snapshot of the whole window by the probes' hash values,
+  // and takes the marker pictures its screen shows. True when it learned a picture.
   bool LearnMarkers(WindowHandle window, PixelSize windowSize);
   // A located look, probed: learns the empty board from ready boards that the board picture in
   // use does not fit, using the best board so far meanwhile; and the look of a displaced "Play
@@ -46,16 +52,19 @@ class PictureLearning {
   void LearnBoard(WindowHandle window, Point anchor);
   void Use(int resourceId, const Bitmap& picture);
 
-  // A snapshot as far as the search for the game goes: its picture's hash and its size.
-  struct SnapshotKey {
+  // A searched piece as far as telling a change goes: its picture's hash and its size.
+  struct PieceKey {
     uint32_t hash = 0;
     PixelSize size;
-    friend bool operator==(const SnapshotKey&, const SnapshotKey&) = default;
+    friend bool operator==(const PieceKey&, const PieceKey&) = default;
   };
 
   ScreenCapture& capture_;
   LearningOptions options_;
-  std::optional<SnapshotKey> searchedSnapshot_;  // the last snapshot searched
+  std::array<std::optional<PieceKey>, 6> pieces_;  // the last piece of each search phase
+  bool changed_ = false;                           // a piece changed since the last whole look
+  int fruitlessLooks_ = 0;                         // whole looks in a row that found no game
+  int cyclesSinceLook_ = 0;
   std::optional<Point> lastAnchor_;
   PixelSize lastWindowSize_;
   bool gameSeen_ = false;

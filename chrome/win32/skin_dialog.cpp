@@ -31,7 +31,10 @@ BOOL CSkinDialog::OnInitDialog() {
 
 bool CSkinDialog::SetStatusText(uint32_t field, std::string_view text, bool redraw) {
   if (field >= kStatusFieldCount) return false;
-  texts_[field] = WideFromUtf8(text);
+  std::wstring wide = WideFromUtf8(text);
+  // The same text again (the search's message, twice a second) needs no new paint.
+  if (wide == texts_[field]) return true;
+  texts_[field] = std::move(wide);
   if (redraw) InvalidateRect(rects_[field], true);
   return true;
 }
