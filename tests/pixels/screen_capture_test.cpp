@@ -145,3 +145,36 @@ TEST_F(ScreenCaptureTest, DiffAgainstAnIdenticalResourceIsBlack) {
 
 }  // namespace
 }  // namespace zephyrin
+
+namespace zephyrin {
+namespace {
+
+// A snapshot of part of the window reads as the whole window's snapshot would inside the part,
+// in window coordinates; outside it there is nothing: black crops, no hash match, no count.
+TEST_F(ScreenCaptureTest, APartOfTheWindowReadsInWindowCoordinates) {
+  desktop.screen = pixel_test::Gradient(96, 64, 24);
+  capture.SnapshotWindow(kGame);
+  const Bitmap whole = capture.WindowSnapshot().Clone();
+  const Rect part{5, 4, 30, 20};
+  capture.SnapshotWindowPart(kGame, part);
+  EXPECT_EQ(BitmapSize(capture.WindowSnapshot()), (PixelSize{26, 17}));
+  EXPECT_EQ(capture.SnapshotOrigin(), (Point{5, 4}));
+  EXPECT_EQ(desktop.captures.back(), (Rect{15, 24, 26, 17}));  // from the part's corner on the screen
+
+  const Rect inside{8, 6, 20, 12};
+  EXPECT_EQ(HashBitmap(capture.CaptureRect(kGame, inside)), HashBitmap(CropBitmap(whole, inside)));
+  EXPECT_EQ(capture.RegionHash(kGame, inside), HashBitmapRegion(whole, inside));
+  const Bitmap needle = CropBitmap(whole, {10, 8, 14, 11});
+  EXPECT_EQ(capture.FindTemplate(kGame, needle, {6, 5, 29, 19}, 0), (Point{12, 10}));
+  EXPECT_FALSE(capture.FindTemplate(kGame, CropBitmap(whole, {35, 8, 39, 11}), {0, 0, 50, 30}, 0));
+  const Colour at = ColourAt(whole, 12, 9);
+  EXPECT_EQ(capture.CountColour(kGame, at, {12, 9, 12, 9}, 0), 1);
+  EXPECT_EQ(capture.CountColour(kGame, Rgb(0, 0, 0), {31, 21, 50, 30}, 0), 0) << "nothing beyond the part";
+  EXPECT_EQ(ColourAt(capture.CaptureRect(kGame, {31, 21, 31, 21}), 0, 0), Colour{0});
+
+  capture.SnapshotWindow(kGame);
+  EXPECT_EQ(capture.SnapshotOrigin(), (Point{0, 0}));
+}
+
+}  // namespace
+}  // namespace zephyrin

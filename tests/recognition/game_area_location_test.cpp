@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels/bitmap_region.h"
 #include "recognition/game_screen.h"
 #include "tests/recognition/game_fixture.h"
 
@@ -60,6 +61,24 @@ TEST(GameAreaLocationTest, NothingFoundCyclesThroughTheSixPieces) {
     EXPECT_FALSE(rig.screen.IsGameAreaLocated());
     EXPECT_EQ(rig.screen.Anchor(), (Point{0, 0}));
   }
+}
+
+// Each search captures the piece it searches; the look that follows a lock, the whole window.
+TEST(GameAreaLocationTest, ASearchCapturesItsPieceAndALockTheWholeWindow) {
+  Rig rig;
+  rig.AddWindow(kWindow, GameAt({700, 600}));
+  struct Piece {
+    Point origin;
+    PixelSize size;
+  };
+  for (const Piece& piece : {Piece{{0, 0}, {501, 401}}, Piece{{500, 0}, {501, 401}}, Piece{{0, 400}, {501, 401}}}) {
+    EXPECT_FALSE(rig.screen.LocateGameArea());
+    EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), piece.origin);
+    EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), piece.size);
+  }
+  EXPECT_TRUE(rig.screen.LocateGameArea());  // the bottom-right quarter
+  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{0, 0}));
+  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1001, 801}));
 }
 
 TEST(GameAreaLocationTest, LockedGameIsTrackedInTheSquareAroundTheLastMarker) {

@@ -122,5 +122,34 @@ TEST(PictureLearning, WhereTheGameWasJustNowOnePictureIsEnough) {
   EXPECT_EQ(learner.shelf.kept.count(167), 1u);
 }
 
+// The whole window is captured and searched by its fingerprint only after a cycle in which a
+// piece changed; while such looks find nothing, only every second, fourth, then eighth cycle.
+TEST(PictureLearning, TheWholeWindowIsLookedAtAfterAChangeAndLessOftenWhileNothingIsFound) {
+  Rig rig;
+  const WindowHandle window = rig.AddWindow({0, 0, 400, 300}, game_test::Solid(401, 301, game_test::kBackdrop));
+  ScreenCapture capture(rig.sim.windows, rig.sim.resources);
+  PictureLearning learning(capture, {.enabled = true});
+  int shade = 0;
+  // One cycle of six pieces, changed or not; then whether the whole window is wanted (and looked at).
+  const auto cycle = [&](bool changed) {
+    if (changed) ++shade;
+    for (int phase = 1; phase <= 6; ++phase) learning.SearchedPiece(phase, game_test::Solid(8, 8, Rgb(0, 0, shade)));
+    if (!learning.WantsWholeWindow()) return false;
+    capture.SnapshotWindow(window);
+    EXPECT_FALSE(learning.LearnMarkers(window, {400, 300}));
+    return true;
+  };
+  EXPECT_TRUE(cycle(true)) << "the first pieces are new";
+  EXPECT_FALSE(cycle(false));
+  std::string looks;
+  for (int i = 0; i < 24; ++i) looks += cycle(true) ? 'L' : '.';
+  // The cycle without a change counts towards the wait after the first look.
+  EXPECT_EQ(looks, "L...L.......L.......L...");
+
+  PictureLearning disabled(capture, {});
+  disabled.SearchedPiece(1, game_test::Solid(8, 8, Rgb(1, 2, 3)));
+  EXPECT_FALSE(disabled.WantsWholeWindow());
+}
+
 }  // namespace
 }  // namespace zephyrin
