@@ -107,8 +107,8 @@ void PictureLearning::LearnFromLook(const ScreenSignature& signature, WindowHand
     LearnBoard(window, anchor);
     return;
   }
-  // A game-over screen whose "Play Again" the primary pictures do not find shows nothing else.
-  for (const size_t position : {position::kStartButton, position::kRoundEnd, position::kPlayAgain}) {
+  // A game-over screen whose "Play Again" the primary pictures do not find shows no button at all.
+  for (size_t position = 0; position <= position::kCornerSequence; ++position) {
     if (IsSeen(signature, position)) return;
   }
   for (const LearnedPicture& learned : CutDisplacedButtonPicture(capture_, window, anchor)) {
