@@ -17,8 +17,11 @@ not() { ! "$@"; }
 downs() { game_count "$log" mouse '"kind":"down"'; }
 more_downs_than() { [ "$(downs)" -gt "$1" ]; }
 # The game's button is down: its last press or release received was a press.
-game_held() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail -1 | grep -q '"kind":"down"'; }
-game_free() { ! game_held; }
+game_pressed() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail -1 | grep -q '"kind":"down"'; }
+# The assistant holds a shot: the button is down and a balloon is being blown up (not a click on a
+# button, which is down for a few milliseconds only).
+game_held() { game_pressed && game_events "$log" screen | tail -1 | grep -q '"screen":"board-inflating"'; }
+game_free() { ! game_pressed; }
 cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
 # The cursor within 2 pixels of X Y (absolute moves are rounded through 0..65535).
 cursor_near() {
