@@ -35,7 +35,10 @@ std::optional<FingerprintMatch> AnchorVotes::OnlyCountingAnchor() {
       pictures |= uint32_t{1} << PictureOf(position);
     }
     if (std::popcount(pictures) < 2) continue;
-    if (found) return std::nullopt;
+    if (found) {
+      disagreed_ = true;
+      return std::nullopt;
+    }
     found = FingerprintMatch{{candidates_.left + static_cast<int32_t>(index % WidthOf(candidates_)),
                               candidates_.top + static_cast<int32_t>(index / WidthOf(candidates_))},
                              positions};

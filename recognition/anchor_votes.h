@@ -22,10 +22,13 @@ class AnchorVotes {
   // The only anchor with two different pictures, and every position matched there; nothing when
   // no anchor has two, or more than one has.
   std::optional<FingerprintMatch> OnlyCountingAnchor();
+  // After OnlyCountingAnchor: whether more than one anchor counted.
+  bool Disagreed() const { return disagreed_; }
 
  private:
   const Rect candidates_;
   std::vector<uint64_t> votes_;  // candidate index << 8 | position: few on any real picture
+  bool disagreed_ = false;
 };
 
 }  // namespace zephyrin

@@ -56,12 +56,16 @@ ProbeQueries QueriesFor(const Rect& anchors) {
 }  // namespace
 
 std::optional<FingerprintMatch> FindAnchorByFingerprint(const Bitmap& snapshot) {
-  if (!snapshot || (snapshot.BitsPerPixel() != 24 && snapshot.BitsPerPixel() != 32)) return std::nullopt;
+  return SearchFingerprints(snapshot).match;
+}
+
+FingerprintAnswer SearchFingerprints(const Bitmap& snapshot) {
+  if (!snapshot || (snapshot.BitsPerPixel() != 24 && snapshot.BitsPerPixel() != 32)) return {};
   const Rect extent = GameExtentOffsets();
   // The anchors at which the whole game lies inside the snapshot.
   const Rect anchors{-extent.left, -extent.top, snapshot.Width() - 1 - extent.right,
                      snapshot.Height() - 1 - extent.bottom};
-  if (anchors.left > anchors.right || anchors.top > anchors.bottom) return std::nullopt;
+  if (anchors.left > anchors.right || anchors.top > anchors.bottom) return {};
   const ProbeQueries probes = QueriesFor(anchors);
   AnchorVotes votes(anchors);
   ScanRegionHashes(snapshot, probes.queries, [&](const RegionHashHit& hit) {
@@ -73,7 +77,10 @@ std::optional<FingerprintMatch> FindAnchorByFingerprint(const Bitmap& snapshot) 
       }
     }
   });
-  return votes.OnlyCountingAnchor();
+  FingerprintAnswer answer;
+  answer.match = votes.OnlyCountingAnchor();
+  answer.disagreement = votes.Disagreed();
+  return answer;
 }
 
 }  // namespace zephyrin

@@ -27,4 +27,11 @@ struct FingerprintMatch {
 // or more do (the fingerprints disagree), and for null and palette snapshots.
 std::optional<FingerprintMatch> FindAnchorByFingerprint(const Bitmap& snapshot);
 
+// The same, telling apart a snapshot in which fingerprints disagree.
+struct FingerprintAnswer {
+  std::optional<FingerprintMatch> match;
+  bool disagreement = false;
+};
+FingerprintAnswer SearchFingerprints(const Bitmap& snapshot);
+
 }  // namespace zephyrin

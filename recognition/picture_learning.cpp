@@ -83,9 +83,13 @@ bool PictureLearning::WantsWholeWindow() {
 
 std::optional<Point> PictureLearning::FindAnchorByHashes(PixelSize windowSize) const {
   const Bitmap& snapshot = capture_.WindowSnapshot();
-  if (const std::optional<FingerprintMatch> match = FindAnchorByFingerprint(snapshot)) return match->anchor;
-  // Where the game was just now, the lost lock stands for the second picture.
-  if (lastAnchor_ && windowSize == lastWindowSize_ && ShowsAPictureAt(snapshot, *lastAnchor_)) return lastAnchor_;
+  const FingerprintAnswer answer = SearchFingerprints(snapshot);
+  if (answer.match) return answer.match->anchor;
+  // Where the game was just now, the lost lock stands for the second picture; never in a window
+  // whose fingerprints disagree.
+  if (!answer.disagreement && lastAnchor_ && windowSize == lastWindowSize_ && ShowsAPictureAt(snapshot, *lastAnchor_)) {
+    return lastAnchor_;
+  }
   return std::nullopt;
 }
 

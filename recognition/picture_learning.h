@@ -47,7 +47,8 @@ class PictureLearning {
 
  private:
   // The anchor the probes' hash values fix in the snapshot: two different pictures agreeing on it,
-  // or one at the anchor where the game was last located in a window of the same size.
+  // or, when no two pictures agree anywhere and none disagree, one at the anchor where the game
+  // was last located in a window of the same size.
   std::optional<Point> FindAnchorByHashes(PixelSize windowSize) const;
   void LearnBoard(WindowHandle window, Point anchor);
   void Use(int resourceId, const Bitmap& picture);

@@ -111,13 +111,28 @@ TEST(PictureLearning, WhereTheGameWasJustNowOnePictureIsEnough) {
   const WindowHandle window = rig.AddWindow({100, 50, 1000, 800}, AltGamePicture("board", 901, 751));
   Learner learner(rig, true);
   ASSERT_EQ(learner.LocateWithin(6), 6);
+  learner.shelf.kept.clear();
   const Point anchor = learner.screen.Anchor();
   // A screen with only the round-end button's picture: no two pictures agree anywhere.
   Bitmap lone = game_test::Solid(901, 751, game_test::kBackdrop);
   game_test::DrawMarker(lone, game_test::SecondaryMarkerPicture(167), {anchor.x + 98, anchor.y - 4});
   ASSERT_TRUE(hash_test::ForceRegionHash(lone, OffsetRect(kProbeTable[4].offsets, anchor), kProbeTable[4].hashes[0]));
+  // The same with two other places where two pictures agree: the fingerprints disagree, so
+  // nothing is taken.
+  Bitmap disagreeing = lone.Clone();
+  for (const Point other : {Point{450, 460}, Point{600, 600}}) {
+    for (const size_t position : {size_t{12}, size_t{20}}) {
+      ASSERT_TRUE(hash_test::ForceRegionHash(disagreeing, OffsetRect(kProbeTable[position].offsets, other),
+                                             kProbeTable[position].hashes[0]));
+    }
+  }
+  rig.sim.windows.SetPicture(window, std::move(disagreeing));
+  EXPECT_EQ(learner.LocateWithin(7), 0);
+  EXPECT_TRUE(learner.shelf.kept.empty());
+
+  // (After a look that found nothing the next comes a cycle later.)
   rig.sim.windows.SetPicture(window, lone.Clone());
-  EXPECT_NE(learner.LocateWithin(7), 0);
+  EXPECT_NE(learner.LocateWithin(13), 0);
   EXPECT_EQ(learner.screen.Anchor(), anchor);
   EXPECT_EQ(learner.shelf.kept.count(167), 1u);
 }
