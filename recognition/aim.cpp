@@ -144,7 +144,9 @@ bool IsDirect(const Bitmap& bitmap) { return bitmap.BitsPerPixel() == 24 || bitm
 std::optional<BoardSamples> SampleBoardOf(const ScreenCapture& capture, WindowHandle gameWindow, Point anchor) {
   const Bitmap& snapshot = capture.WindowSnapshot();
   const Bitmap& reference = capture.Resource(resource::kEmptyBoard);
-  if (!capture.ReadsSnapshot(gameWindow) || !IsDirect(snapshot) || !IsDirect(reference)) {
+  // Read in place only from a snapshot of the whole window, whose pixels are at window coordinates.
+  const bool whole = capture.SnapshotOrigin() == Point{0, 0};
+  if (!capture.ReadsSnapshot(gameWindow) || !whole || !IsDirect(snapshot) || !IsDirect(reference)) {
     return SampleDifference(capture, gameWindow, anchor);
   }
   if (reference.Width() != kBoardRegionWidth || reference.Height() != kBoardRegionHeight) return std::nullopt;

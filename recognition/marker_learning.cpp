@@ -55,6 +55,13 @@ bool ShowsBoardElement(const ScreenCapture& capture, WindowHandle window, Point 
   return false;
 }
 
+// Pictures are cut from a 24- or 32-bit snapshot of the whole window, read at window coordinates.
+bool IsWholeWindow(const ScreenCapture& capture) {
+  const Bitmap& snapshot = capture.WindowSnapshot();
+  return capture.SnapshotOrigin() == Point{0, 0} && snapshot &&
+         (snapshot.BitsPerPixel() == 24 || snapshot.BitsPerPixel() == 32);
+}
+
 bool Orange(const Bitmap& snapshot, int32_t x, int32_t y) {
   if (x < 0 || y < 0 || x >= snapshot.Width() || y >= snapshot.Height()) return false;
   const uint8_t* pixel = snapshot.TopRow(y) + static_cast<size_t>(x) * (snapshot.BitsPerPixel() / 8);
@@ -182,7 +189,7 @@ class Cutter {
 
 std::optional<Point> FindButtonEdge(const ScreenCapture& capture, WindowHandle window, const Rect& area) {
   const Bitmap& snapshot = capture.WindowSnapshot();
-  if (!capture.ReadsSnapshot(window) || !snapshot || snapshot.BitsPerPixel() < 24) return std::nullopt;
+  if (!capture.ReadsSnapshot(window) || !IsWholeWindow(capture)) return std::nullopt;
   for (int32_t y = area.top; y <= area.bottom; ++y) {
     for (int32_t x = area.left; x <= area.right; ++x) {
       const Point m{x, y};
@@ -203,8 +210,7 @@ std::vector<LearnedPicture> CutDisplacedButtonPicture(const ScreenCapture& captu
 std::vector<LearnedPicture> CutMarkerPictures(const ScreenCapture& capture, WindowHandle window, Point anchor,
                                               bool anchorLookKnown) {
   std::vector<LearnedPicture> learned;
-  const Bitmap& snapshot = capture.WindowSnapshot();
-  if (!snapshot || (snapshot.BitsPerPixel() != 24 && snapshot.BitsPerPixel() != 32)) return learned;
+  if (!capture.ReadsSnapshot(window) || !IsWholeWindow(capture)) return learned;
   const Cutter cutter(capture, window, anchor);
   switch (KindOf(capture, window, anchor)) {
     case ScreenKind::kAnchorButton:
