@@ -27,10 +27,22 @@ open_options() {
 close_with() {  # BUTTON: 1 OK, 2 Cancel
   d find-title "$DIALOG" \; click @ "$1" \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the dialog did not close"
 }
+# A read through the driver that came back empty (seen once in CI, with no error from the driver) is
+# read once more, and said so.
+again_if_empty() {
+  local answer
+  answer=$("$@")
+  if [ -z "$answer" ]; then
+    e2e_log "an empty answer to $*; asking again"
+    answer=$("$@")
+  fi
+  printf '%s\n' "$answer"
+}
 checked() { d find-title "$DIALOG" \; item-state @ "$1" | tail -1 | sed 's/.*checked=//'; }
 enabled() { d find-title "$DIALOG" \; item-state @ "$1" | tail -1 | sed 's/enabled=\([01]\).*/\1/'; }
 selection() { d find-title "$DIALOG" \; send-item @ 1041 0x147 0 0 | tail -1; }  # CB_GETCURSEL
-speed() { d find-title "$DIALOG" \; send-item @ 1045 0x400 0 0 | tail -1; }       # TBM_GETPOS
+speed_once() { d find-title "$DIALOG" \; send-item @ 1045 0x400 0 0 | tail -1; }  # TBM_GETPOS
+speed() { again_if_empty speed_once; }
 caption() { d find-title "$DIALOG" \; item-text @ 1001 | tail -1; }
 sound_file() { d find-title "$DIALOG" \; item-text @ 1040 | tail -1; }
 click() { d find-title "$DIALOG" \; click @ "$1" \; sleep 300 >/dev/null; }
