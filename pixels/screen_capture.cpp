@@ -42,12 +42,14 @@ Bitmap ScreenCapture::CaptureRect(WindowHandle window, const Rect& inclusive) co
 void ScreenCapture::SnapshotWindow(WindowHandle window) {
   const Rect frame = desktop_.WindowRect(window);
   SnapshotWindowPart(window, {0, 0, frame.right - frame.left, frame.bottom - frame.top});
+  whole_ = true;
 }
 
 void ScreenCapture::SnapshotWindowPart(WindowHandle window, const Rect& inclusive) {
   const Rect frame = desktop_.WindowRect(window);
   const std::optional<PixelSize> size = CaptureSize(inclusive);
   origin_ = {inclusive.left, inclusive.top};
+  whole_ = false;
   if (!size) {
     snapshot_ = Bitmap{};
     return;

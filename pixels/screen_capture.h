@@ -60,6 +60,8 @@ class ScreenCapture {
   const Bitmap& WindowSnapshot() const { return snapshot_; }
   // The window point of the snapshot's top-left pixel: (0, 0) for a snapshot of the whole window.
   Point SnapshotOrigin() const { return origin_; }
+  // Whether the snapshot was taken of the whole window (SnapshotWindow), not of a part of it.
+  bool HoldsWholeWindow() const { return whole_; }
 
   // The PixelHash of the rectangle's capture (HashBitmap of CaptureRect, the snapshot hashed in place).
   uint32_t RegionHash(WindowHandle window, const Rect& inclusive) const;
@@ -95,6 +97,7 @@ class ScreenCapture {
 
   Bitmap snapshot_;
   Point origin_;
+  bool whole_ = false;
   mutable std::map<int, Bitmap> resourceCache_;
 };
 

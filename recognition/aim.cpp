@@ -144,13 +144,15 @@ bool IsDirect(const Bitmap& bitmap) { return bitmap.BitsPerPixel() == 24 || bitm
 std::optional<BoardSamples> SampleBoardOf(const ScreenCapture& capture, WindowHandle gameWindow, Point anchor) {
   const Bitmap& snapshot = capture.WindowSnapshot();
   const Bitmap& reference = capture.Resource(resource::kEmptyBoard);
-  // Read in place only from a snapshot of the whole window, whose pixels are at window coordinates.
-  const bool whole = capture.SnapshotOrigin() == Point{0, 0};
-  if (!capture.ReadsSnapshot(gameWindow) || !whole || !IsDirect(snapshot) || !IsDirect(reference)) {
+  if (!capture.ReadsSnapshot(gameWindow) || !IsDirect(snapshot) || !IsDirect(reference)) {
     return SampleDifference(capture, gameWindow, anchor);
   }
   if (reference.Width() != kBoardRegionWidth || reference.Height() != kBoardRegionHeight) return std::nullopt;
-  const Rect region = BoardRegion(anchor);
+  // The board in the snapshot's own coordinates: a snapshot of a part of the window begins at its
+  // origin, and holds nothing beyond that part, as a crop of it would not.
+  const Point origin = capture.SnapshotOrigin();
+  const Rect board = BoardRegion(anchor);
+  const Rect region{board.left - origin.x, board.top - origin.y, board.right - origin.x, board.bottom - origin.y};
   const bool wide = snapshot.BitsPerPixel() == 32;
   if (reference.BitsPerPixel() == 32) {
     return wide ? SampleInPlace<4, 4>(snapshot, reference, region) : SampleInPlace<3, 4>(snapshot, reference, region);

@@ -1,7 +1,6 @@
 // GameScreen: finding the game inside its window, and keeping track of it.
-#include <algorithm>
-
 #include "recognition/game_screen.h"
+#include "recognition/look_reach.h"
 #include "recognition/marker_search.h"
 #include "recognition/search_phase.h"
 #include "recognition/window_discovery.h"
@@ -45,36 +44,43 @@ bool GameScreen::LocateGameArea() {
   const Rect area = SearchRectangle(state.searchPhase, width, height, state.lastMarker);
 
   // A search captures its piece of the window only, and where a primary marker shows also the
-  // places of its button's checks; a locked game is looked at whole.
+  // places of its button's checks; a locked look captures what it reads wherever the tracking
+  // search finds the anchor.
   const bool searching = !state.locked;
   if (searching) {
     capture_.SnapshotWindowPart(gameWindow_, area);
     learning_.SearchedPiece(state.searchPhase, capture_.WindowSnapshot());
     if (FindFirstMarker(capture_, gameWindow_, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
-      const Rect reach = MarkerSearchReach(area);
-      capture_.SnapshotWindowPart(gameWindow_, {std::max(reach.left, 0), std::max(reach.top, 0),
-                                                std::min(reach.right, width), std::min(reach.bottom, height)});
+      capture_.SnapshotWindowPart(gameWindow_, WithinWindow(MarkerSearchReach(area), width, height));
     }
   } else {
-    capture_.SnapshotWindow(gameWindow_);
+    SnapshotForLook(LockedLookReach(state.lastMarker), {width, height});
   }
   bool found = FindAnchor(area, width);
-  bool whole = !searching;
+  bool holdsLook = !searching;  // the snapshot holds everything the look reads
   if (!found && state.searchPhase == kLastSearchPhase && learning_.WantsWholeWindow()) {
     found = LearnAndFindAnchor({width, height});
-    whole = true;
+    holdsLook = true;
   }
   if (!found) {
     anchor_ = {};
     state.locked = false;
     return false;
   }
-  // Whoever reads the game next reads it from a snapshot of the whole window.
-  if (!whole) capture_.SnapshotWindow(gameWindow_);
+  // Found by a search: the rest of the look reads around the anchor, taken anew.
+  if (!holdsLook) SnapshotForLook(AnchorReach({anchor_.x, anchor_.y, anchor_.x, anchor_.y}), {width, height});
   ComputeRegions(anchor_);
   state.locked = true;
   learning_.Located(anchor_, {width, height});
   return true;
+}
+
+void GameScreen::SnapshotForLook(const Rect& reach, PixelSize windowSize) {
+  if (lookCapture_ == LookCapture::kWholeWindow) {
+    capture_.SnapshotWindow(gameWindow_);
+  } else {
+    capture_.SnapshotWindowPart(gameWindow_, WithinWindow(reach, windowSize.width, windowSize.height));
+  }
 }
 
 bool GameScreen::LearnAndFindAnchor(PixelSize windowSize) {

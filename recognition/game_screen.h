@@ -26,6 +26,10 @@ namespace zephyrin {
 // How long a new game window must have been in front before its browser zoom is reset.
 inline constexpr uint32_t kZoomResetDelay = 3000;
 
+// How much of the window a look at the located game captures: what that look reads (the
+// program's way), or the whole window (the plain way, which the first must always agree with).
+enum class LookCapture { kWhatItReads, kWholeWindow };
+
 class GameScreen {
  public:
   // The aim state is the program's; every full build advances it. Without learning, the game is
@@ -85,6 +89,8 @@ class GameScreen {
   Point AimPoint() const { return aimPoint_; }
   const RegionPictures& RegionSnapshots() const { return regionSnapshots_; }
 
+  void SetLookCapture(LookCapture look) { lookCapture_ = look; }
+
   // The window snapshot and the match tolerance.
   ScreenCapture& Capture() { return capture_; }
   const ScreenCapture& Capture() const { return capture_; }
@@ -95,6 +101,9 @@ class GameScreen {
   // After a whole search cycle without a marker: learns the pictures of the game the window
   // shows, if it can, and looks for the anchor with them in the whole window.
   bool LearnAndFindAnchor(PixelSize windowSize);
+  // Replaces the snapshot with the part of the window `reach` covers (the whole window when so
+  // set).
+  void SnapshotForLook(const Rect& reach, PixelSize windowSize);
   void TakeRegionSnapshots(const ScreenSignature& signature);
 
   Platform platform_;
@@ -111,6 +120,7 @@ class GameScreen {
   AimState& aim_;
   Point aimPoint_ = kNoAimPoint;
   RegionPictures regionSnapshots_;
+  LookCapture lookCapture_ = LookCapture::kWhatItReads;
 };
 
 }  // namespace zephyrin

@@ -1,5 +1,6 @@
 #include "recognition/marker_learning.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "pixels/bitmap_region.h"
@@ -55,11 +56,13 @@ bool ShowsBoardElement(const ScreenCapture& capture, WindowHandle window, Point 
   return false;
 }
 
+bool IsDirect(const Bitmap& snapshot) {
+  return snapshot && (snapshot.BitsPerPixel() == 24 || snapshot.BitsPerPixel() == 32);
+}
+
 // Pictures are cut from a 24- or 32-bit snapshot of the whole window, read at window coordinates.
 bool IsWholeWindow(const ScreenCapture& capture) {
-  const Bitmap& snapshot = capture.WindowSnapshot();
-  return capture.SnapshotOrigin() == Point{0, 0} && snapshot &&
-         (snapshot.BitsPerPixel() == 24 || snapshot.BitsPerPixel() == 32);
+  return capture.HoldsWholeWindow() && IsDirect(capture.WindowSnapshot());
 }
 
 bool Orange(const Bitmap& snapshot, int32_t x, int32_t y) {
@@ -187,13 +190,26 @@ class Cutter {
 
 }  // namespace
 
+Rect ButtonEdgeSearchReach(const Rect& area) {
+  const Rect edge{area.left + kEdgeColumn - 1, area.top - kEdgeRows, area.right + kEdgeColumn,
+                  area.bottom + kEdgeRows};
+  const Rect top{area.left + kTopSpan.x, area.top + kTopRow - 1, area.right + kTopSpan.y, area.bottom + kTopRow};
+  const Rect checks = MarkerSearchReach(area);
+  return {std::min({edge.left, top.left, checks.left}), std::min({edge.top, top.top, checks.top}),
+          std::max({edge.right, top.right, checks.right}), std::max({edge.bottom, top.bottom, checks.bottom})};
+}
+
 std::optional<Point> FindButtonEdge(const ScreenCapture& capture, WindowHandle window, const Rect& area) {
   const Bitmap& snapshot = capture.WindowSnapshot();
-  if (!capture.ReadsSnapshot(window) || !IsWholeWindow(capture)) return std::nullopt;
+  if (!capture.ReadsSnapshot(window) || !IsDirect(snapshot)) return std::nullopt;
+  // The edge is read in the snapshot's own coordinates, wherever in the window it begins.
+  const Point origin = capture.SnapshotOrigin();
   for (int32_t y = area.top; y <= area.bottom; ++y) {
     for (int32_t x = area.left; x <= area.right; ++x) {
       const Point m{x, y};
-      if (IsButtonEdge(snapshot, m) && PassesPrimaryMarkerChecks(capture, window, m)) return m;
+      if (IsButtonEdge(snapshot, {x - origin.x, y - origin.y}) && PassesPrimaryMarkerChecks(capture, window, m)) {
+        return m;
+      }
     }
   }
   return std::nullopt;
@@ -202,6 +218,7 @@ std::optional<Point> FindButtonEdge(const ScreenCapture& capture, WindowHandle w
 std::vector<LearnedPicture> CutDisplacedButtonPicture(const ScreenCapture& capture, WindowHandle window,
                                                       Point anchor) {
   std::vector<LearnedPicture> learned;
+  if (!capture.ReadsSnapshot(window) || !IsWholeWindow(capture)) return learned;
   const std::optional<Point> edge = FindButtonEdge(capture, window, OffsetRect(kGameOverSearchOffsets, anchor));
   if (edge) Cutter(capture, window, anchor).DisplacedButton(*edge, learned);
   return learned;

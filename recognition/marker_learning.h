@@ -32,12 +32,15 @@ std::vector<LearnedPicture> CutMarkerPictures(const ScreenCapture& capture, Wind
 
 // The found point of a button of the anchor button's kind in the area: a frame within the
 // primary marker's tolerance of orange along its whole left edge (three pixels left of the point)
-// and its top (twelve above it), the caption and frame checks passing at the point.
+// and its top (twelve above it), the caption and frame checks passing at the point. Any direct
+// snapshot serves that holds what the search reads (ButtonEdgeSearchReach).
 std::optional<Point> FindButtonEdge(const ScreenCapture& capture, WindowHandle window, const Rect& area);
+// What FindButtonEdge reads of the window searching `area`.
+Rect ButtonEdgeSearchReach(const Rect& area);
 
 // The displaced "Play Again" button's look, when the game-over search area around the anchor
 // shows a button that no primary picture in use finds: a primary picture cut at its edge, kept
-// only when distinctive.
+// only when distinctive. Only a snapshot of the whole window can tell that.
 std::vector<LearnedPicture> CutDisplacedButtonPicture(const ScreenCapture& capture, WindowHandle window,
                                                       Point anchor);
 

@@ -11,6 +11,7 @@
 #include "recognition/marker_learning.h"
 #include "recognition/marker_search.h"
 #include "recognition/region_table.h"
+#include "recognition/screen_probes.h"
 #include "recognition/signature_positions.h"
 #include "resources/art/resource_ids.h"
 
@@ -115,6 +116,9 @@ void PictureLearning::LearnFromLook(const ScreenSignature& signature, WindowHand
   for (size_t position = 0; position <= position::kCornerSequence; ++position) {
     if (IsSeen(signature, position)) return;
   }
+  // Whether it is distinctive only the whole window tells: taken when the look shows a button.
+  if (!FindButtonEdge(capture_, window, OffsetRect(kGameOverSearchOffsets, anchor))) return;
+  if (!capture_.HoldsWholeWindow()) capture_.SnapshotWindow(window);
   for (const LearnedPicture& learned : CutDisplacedButtonPicture(capture_, window, anchor)) {
     Use(learned.id, learned.picture);
   }

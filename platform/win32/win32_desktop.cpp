@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "platform/win32/screen_capture.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
 #include "platform/win32/window_text.h"
@@ -67,7 +66,14 @@ WindowHandle Win32Desktop::FindTopLevelWindow(const std::string& className, cons
 }
 
 Bitmap Win32Desktop::CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const {
-  return CaptureScreenPixels(left, top, width, height);
+  Bitmap result;
+  grabber_.CaptureInto(result, left, top, width, height);
+  return result;
+}
+
+void Win32Desktop::CaptureScreenInto(Bitmap& target, int32_t left, int32_t top, int32_t width,
+                                     int32_t height) const {
+  grabber_.CaptureInto(target, left, top, width, height);
 }
 
 }  // namespace zephyrin

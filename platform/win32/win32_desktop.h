@@ -1,6 +1,7 @@
 #pragma once
 // The desktop port over the real window manager and screen.
 #include "platform/desktop.h"
+#include "platform/win32/screen_grabber.h"
 
 namespace zephyrin {
 
@@ -21,8 +22,15 @@ class Win32Desktop : public Desktop {
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle DesktopWindow() const override;
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
-  // A 24-bit copy; see CaptureScreenPixels.
+  // 24-bit copies, taken by the desktop's own grabber; CaptureScreenInto fills the target's
+  // storage when it fits.
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override;
+  void CaptureScreenInto(Bitmap& target, int32_t left, int32_t top, int32_t width, int32_t height) const override;
+
+ private:
+  // Its context and strip are kept from one capture to the next; taking a capture changes
+  // nothing the desktop shows.
+  mutable ScreenGrabber grabber_;
 };
 
 }  // namespace zephyrin

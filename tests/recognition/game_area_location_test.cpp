@@ -63,8 +63,12 @@ TEST(GameAreaLocationTest, NothingFoundCyclesThroughTheSixPieces) {
   }
 }
 
-// Each search captures the piece it searches; the look that follows a lock, the whole window.
-TEST(GameAreaLocationTest, ASearchCapturesItsPieceAndALockTheWholeWindow) {
+// Each search captures the piece it searches; the look that follows a lock, what a look reads
+// around the anchor; a locked look, that for every anchor the tracking square can give. What a
+// look reads reaches from the corner buttons (403 left of the anchor) and the indicators (442
+// above it) to a "Play Again" found at the right and bottom of its search area (368 right of the
+// anchor, and its frame check 114 below it); the window cuts it at the right.
+TEST(GameAreaLocationTest, ASearchCapturesItsPieceAndALockWhatTheLookReads) {
   Rig rig;
   rig.AddWindow(kWindow, GameAt({700, 600}));
   struct Piece {
@@ -77,8 +81,13 @@ TEST(GameAreaLocationTest, ASearchCapturesItsPieceAndALockTheWholeWindow) {
     EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), piece.size);
   }
   EXPECT_TRUE(rig.screen.LocateGameArea());  // the bottom-right quarter
-  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{0, 0}));
-  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1001, 801}));
+  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 403, 600 - 442}));
+  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 297 + 1, 714 - 158 + 1}));
+  EXPECT_FALSE(rig.screen.Capture().HoldsWholeWindow());
+  // Tracked: the anchor may lie 25 off the last marker, or 98 left of and 4 below a letter there.
+  EXPECT_TRUE(rig.screen.LocateGameArea());
+  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 25 - 98 - 403, 600 - 25 - 442}));
+  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 174 + 1, 600 + 25 + 4 + 114 - 133 + 1}));
 }
 
 TEST(GameAreaLocationTest, LockedGameIsTrackedInTheSquareAroundTheLastMarker) {
