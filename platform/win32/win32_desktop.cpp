@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/screen_grabber.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_handle.h"
 #include "platform/win32/window_text.h"
@@ -15,6 +16,10 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 }
 
 }  // namespace
+
+Win32Desktop::Win32Desktop() : grabber_(std::make_unique<ScreenGrabber>()) {}
+
+Win32Desktop::~Win32Desktop() = default;
 
 std::vector<WindowHandle> Win32Desktop::TopLevelWindows() const {
   std::vector<WindowHandle> windows;
@@ -67,13 +72,13 @@ WindowHandle Win32Desktop::FindTopLevelWindow(const std::string& className, cons
 
 Bitmap Win32Desktop::CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const {
   Bitmap result;
-  grabber_.CaptureInto(result, left, top, width, height);
+  grabber_->CaptureInto(result, left, top, width, height);
   return result;
 }
 
 void Win32Desktop::CaptureScreenInto(Bitmap& target, int32_t left, int32_t top, int32_t width,
                                      int32_t height) const {
-  grabber_.CaptureInto(target, left, top, width, height);
+  grabber_->CaptureInto(target, left, top, width, height);
 }
 
 }  // namespace zephyrin

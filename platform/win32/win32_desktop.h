@@ -1,12 +1,20 @@
 #pragma once
 // The desktop port over the real window manager and screen.
+#include <memory>
+
 #include "platform/desktop.h"
-#include "platform/win32/screen_grabber.h"
 
 namespace zephyrin {
 
+class ScreenGrabber;
+
 class Win32Desktop : public Desktop {
  public:
+  Win32Desktop();
+  ~Win32Desktop() override;
+  Win32Desktop(const Win32Desktop&) = delete;
+  Win32Desktop& operator=(const Win32Desktop&) = delete;
+
   std::vector<WindowHandle> TopLevelWindows() const override;
   std::vector<WindowHandle> Descendants(WindowHandle window) const override;
   bool IsWindow(WindowHandle window) const override;
@@ -30,7 +38,8 @@ class Win32Desktop : public Desktop {
  private:
   // Its context and strip are kept from one capture to the next; taking a capture changes
   // nothing the desktop shows.
-  mutable ScreenGrabber grabber_;
+  // (Its own header brings in the system's, which this one keeps out.)
+  const std::unique_ptr<ScreenGrabber> grabber_;
 };
 
 }  // namespace zephyrin
