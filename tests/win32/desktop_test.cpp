@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "tests/win32/test_window.h"
 
@@ -140,6 +142,53 @@ TEST(Win32Desktop, CapturesExactPixelsAndBlackOffTheScreen) {
 
   EXPECT_FALSE(desktop.CaptureScreen(0, 0, 0, 10));
   EXPECT_FALSE(desktop.CaptureScreen(0, 0, 10, -1));
+}
+
+// A capture taller than one strip is taken in strips: bands of windows, each a different pair of
+// colours, must come back row for row, also into a bitmap that is used again.
+TEST(Win32Desktop, CapturesTallRectanglesRowForRowAndReusesTheTarget) {
+  constexpr int32_t kWidth = 1000;  // 98 rows a strip
+  constexpr int32_t kBand = 37;
+  constexpr int kBands = 8;
+  std::vector<std::unique_ptr<TestWindow>> bands;
+  const auto left = [](int band) { return Rgb(static_cast<uint8_t>(20 * band + 10), 0x40, 0x90); };
+  const auto right = [](int band) { return Rgb(0x11, static_cast<uint8_t>(25 * band + 5), 0x77); };
+  for (int band = 0; band < kBands; ++band) {
+    const Colour l = left(band);
+    const Colour r = right(band);
+    bands.push_back(std::make_unique<TestWindow>(
+        WindowSpec{{0, band * kBand, kWidth, (band + 1) * kBand}, L"band", RGB(RedOf(l), GreenOf(l), BlueOf(l)),
+                   RGB(RedOf(r), GreenOf(r), BlueOf(r))}));
+  }
+  Win32Desktop desktop;
+  const int32_t height = kBand * kBands;
+  ASSERT_TRUE(PumpUntil([&] {
+    const Bitmap shot = desktop.CaptureScreen(0, 0, kWidth, height);
+    return shot && PixelAt(shot, 0, height - 1) == left(kBands - 1) && PixelAt(shot, kWidth - 1, 0) == right(0);
+  }));
+
+  // From 20 rows above the screen: the first strip begins off it.
+  Bitmap shot;
+  for (const int32_t width : {kWidth, kWidth - 200, kWidth}) {
+    const uint8_t* const storage = shot.Bits();
+    desktop.CaptureScreenInto(shot, 0, -20, width, height + 20);
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot.Width(), width);
+    ASSERT_EQ(shot.Height(), height + 20);
+    if (width == kWidth && storage) EXPECT_NE(shot.Bits(), storage) << "a bitmap of another size is made anew";
+    for (int32_t y = 0; y < height + 20; ++y) {
+      const int band = (y - 20) / kBand;
+      for (const int32_t x : {0, kWidth / 2 - 1, kWidth / 2, width - 1}) {
+        if (x >= width) continue;
+        const Colour expected = y < 20 ? 0 : (x < kWidth / 2 ? left(band) : right(band));
+        ASSERT_EQ(PixelAt(shot, x, y), expected) << "width " << width << " at " << x << "," << y;
+      }
+    }
+  }
+  const uint8_t* const storage = shot.Bits();
+  desktop.CaptureScreenInto(shot, 0, -20, kWidth, height + 20);
+  EXPECT_EQ(shot.Bits(), storage) << "a bitmap of the same size is filled in place";
+  EXPECT_EQ(PixelAt(shot, kWidth - 1, height + 19), right(kBands - 1));
 }
 
 }  // namespace
