@@ -2,13 +2,15 @@
 // against the floor of a look: one copy of the snapshot's bytes.
 //
 //   BM_MemcpySnapshot/<w>x<h>          one memcpy of the snapshot (the floor)
-//   BM_LockedTick/<w>x<h>              one BuildSignature while locked on the board: location by
-//                                      tracking, 23 probes, the aim; the snapshot is already taken
+//   BM_LockedTick/<w>x<h>              one BuildSignature while locked on the board: the window's
+//                                      capture, location by tracking, 23 probes, the aim
 //   BM_SearchPhase/<w>x<h>/<p>/<case>  the marker search of one unlocked location attempt in phase
-//                                      p's rectangle, marker absent from the window or present in it
+//                                      p's rectangle, its captures included, marker absent from the
+//                                      window or present in it
 //   BM_ComputeAim, BM_ReadNumber       the aim on the board, the game-over number
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -49,6 +51,11 @@ void LockedTick(benchmark::State& state, WindowSize size) {
   state.SetLabel(Describe(watcher.screen));
 }
 
+Rect Within(const Rect& inner, const Rect& outer) {
+  return {std::max(inner.left, outer.left), std::max(inner.top, outer.top), std::min(inner.right, outer.right),
+          std::min(inner.bottom, outer.bottom)};
+}
+
 // Absent: the board with its marker painted over, frame centred. Present: the start screen, its
 // frame placed so that the button's edge lies inside the rectangle.
 GameSnapshot PhaseSnapshot(WindowSize size, const Rect& area, bool present) {
@@ -65,9 +72,15 @@ void SearchPhaseBench(benchmark::State& state, WindowSize size, int phase, bool 
   }
   Watcher watcher(snapshot);
   ScreenCapture& capture = watcher.screen.Capture();
+  const Rect window{0, 0, size.width, size.height};
   bool right = true;
   for (auto _ : state) {
-    capture.SnapshotWindow(StillDesktop::kGame);  // already taken: no copy
+    // As a location attempt searches: its piece of the window captured, and where a primary marker
+    // shows also the places of its button's checks.
+    capture.SnapshotWindowPart(StillDesktop::kGame, area);
+    if (FindFirstMarker(capture, StillDesktop::kGame, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
+      capture.SnapshotWindowPart(StillDesktop::kGame, Within(MarkerSearchReach(area), window));
+    }
     Point lastMarker;
     const std::optional<AnchorFound> found = FindAnchorMarker(capture, StillDesktop::kGame, area, lastMarker);
     right = right && found.has_value() == present && (!found || found->anchor == snapshot.anchor);
