@@ -109,6 +109,8 @@ inline std::string SearchAnswerError(const std::optional<Point>& anchor, bool pr
 }
 
 // The game reader watching a still desktop that shows the snapshot's window, with its aim state.
+// It learns as the program does (nothing is kept): on the reference game's own pictures that is
+// the looking, never a picture learned.
 struct Watcher {
   explicit Watcher(const GameSnapshot& snapshot)
       : desktop(snapshot.screen.Clone(), snapshot.size.width, snapshot.size.height, BrowserLook{}.title) {}
@@ -130,7 +132,7 @@ struct Watcher {
   Random random;
   MouseDriver mouse{desktop, sim.input, sim.clock, sim.messages, random};
   AimState aim{sim.clock.TickCount()};
-  GameScreen screen{ports, mouse, aim};
+  GameScreen screen{ports, mouse, aim, LearningOptions{.enabled = true}};
 };
 
 }  // namespace zephyrin::bench

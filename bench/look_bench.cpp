@@ -5,8 +5,8 @@
 //   BM_LockedTick/<w>x<h>              one BuildSignature while locked on the board: the window's
 //                                      capture, location by tracking, 23 probes, the aim
 //   BM_SearchPhase/<w>x<h>/<p>/<case>  the marker search of one unlocked location attempt in phase
-//                                      p's rectangle, its captures included, marker absent from the
-//                                      window or present in it
+//                                      p's rectangle, its captures and learning's note of the piece
+//                                      included, marker absent from the window or present in it
 //   BM_ComputeAim, BM_ReadNumber       the aim on the board, the game-over number
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 
 #include "bench/game_frames.h"
 #include "recognition/marker_search.h"
+#include "recognition/picture_learning.h"
 #include "recognition/search_phase.h"
 
 namespace zephyrin::bench {
@@ -98,12 +99,16 @@ void SearchPhaseBench(benchmark::State& state, WindowSize size, int phase, bool 
   }
   Watcher watcher(snapshot);
   ScreenCapture& capture = watcher.screen.Capture();
+  PictureLearning learning(capture, LearningOptions{.enabled = true});
   const Rect window{0, 0, size.width, size.height};
   std::string error;
   for (auto _ : state) {
-    // As a location attempt searches: its piece of the window captured, and where a primary marker
-    // shows also the places of its button's checks.
+    // As a location attempt searches: its piece of the window captured and noted for learning, and
+    // where a primary marker shows also the places of its button's checks captured. (The whole
+    // window's look for learning after a cycle without a marker follows only a piece that changed;
+    // on this still screen none does.)
     capture.SnapshotWindowPart(StillDesktop::kGame, area);
+    learning.SearchedPiece(phase, capture.WindowSnapshot());
     if (FindFirstMarker(capture, StillDesktop::kGame, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
       capture.SnapshotWindowPart(StillDesktop::kGame, Within(MarkerSearchReach(area), window));
     }
