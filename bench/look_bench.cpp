@@ -115,7 +115,8 @@ void SearchPhaseBench(benchmark::State& state, WindowSize size, int phase, bool 
     Point lastMarker;
     const std::optional<AnchorFound> found = FindAnchorMarker(capture, StillDesktop::kGame, area, lastMarker);
     benchmark::DoNotOptimize(found);
-    if (error.empty()) error = SearchAnswerError(found ? std::optional(found->anchor) : std::nullopt, present, snapshot);
+    const std::optional<Point> anchor = found ? std::optional(found->anchor) : std::nullopt;
+    if (error.empty()) error = SearchAnswerError(anchor, present, snapshot);
   }
   if (!error.empty()) state.SkipWithError(error.c_str());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (area.right - area.left + 1) *
@@ -153,7 +154,9 @@ void ReadNumberBench(benchmark::State& state) {
     return;
   }
   if (watcher.screen.Anchor() != snapshot.anchor) {
-    state.SkipWithError(("anchor " + Describe(watcher.screen.Anchor()) + " instead of " + Describe(snapshot.anchor)).c_str());
+    const std::string error = "anchor " + Describe(watcher.screen.Anchor()) + " instead of " +
+                              Describe(snapshot.anchor);
+    state.SkipWithError(error.c_str());
     return;
   }
   int64_t read = kShown;
