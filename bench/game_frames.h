@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -58,6 +59,7 @@ struct GameSnapshot {
   WindowSize size;    // the window's
   Point anchor;       // where the game's anchor is, window coordinates
   Rect marker;        // the anchor marker's picture, window coordinates, inclusive
+  Rect board;         // the board the aim shot presses on, window coordinates, inclusive
 };
 
 // The game on the setup's screen in a window of `size`, its frame at `frame`. With `eraseMarker`
@@ -67,7 +69,9 @@ inline GameSnapshot SnapshotOf(const GameSetup& setup, WindowSize size, Point fr
   GameWindow window(setup, BrowserLook{.width = size.width, .height = size.height, .frame = frame});
   const Bitmap& shown = window.Picture();
   GameSnapshot snapshot{Bitmap::Create(size.width + 1, size.height + 1, 24), size,
-                        {frame.x + layout::kAnchor.x, frame.y + layout::kAnchor.y}, {}};
+                        {frame.x + layout::kAnchor.x, frame.y + layout::kAnchor.y}, {},
+                        {frame.x + layout::kBoard.left, frame.y + layout::kBoard.top, frame.x + layout::kBoard.right,
+                         frame.y + layout::kBoard.bottom}};
   for (int32_t y = 0; y < size.height; ++y) {
     std::memcpy(snapshot.screen.TopRow(y), shown.TopRow(y), static_cast<size_t>(size.width) * 3);
   }
@@ -91,8 +95,22 @@ inline bool Contains(const Rect& outer, const Rect& inner) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
 }
+inline bool Contains(const Rect& outer, Point p) { return Contains(outer, Rect{p.x, p.y, p.x, p.y}); }
+
+inline std::string Describe(Point p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
+
+// What is wrong with the anchor a marker search of the snapshot gave; empty when nothing is. With
+// `present` the search must find the snapshot's anchor, without it nothing.
+inline std::string SearchAnswerError(const std::optional<Point>& anchor, bool present, const GameSnapshot& snapshot) {
+  if (!anchor) return present ? "no anchor found" : std::string();
+  if (!present) return "an anchor found at " + Describe(*anchor) + " where no marker shows";
+  if (*anchor != snapshot.anchor) return "anchor " + Describe(*anchor) + " instead of " + Describe(snapshot.anchor);
+  return {};
+}
 
 // The game reader watching a still desktop that shows the snapshot's window, with its aim state.
+// It learns as the program does (nothing is kept): on the reference game's own pictures that is
+// the looking, never a picture learned.
 struct Watcher {
   explicit Watcher(const GameSnapshot& snapshot)
       : desktop(snapshot.screen.Clone(), snapshot.size.width, snapshot.size.height, BrowserLook{}.title) {}
@@ -114,7 +132,7 @@ struct Watcher {
   Random random;
   MouseDriver mouse{desktop, sim.input, sim.clock, sim.messages, random};
   AimState aim{sim.clock.TickCount()};
-  GameScreen screen{ports, mouse, aim};
+  GameScreen screen{ports, mouse, aim, LearningOptions{.enabled = true}};
 };
 
 }  // namespace zephyrin::bench

@@ -2,18 +2,22 @@
 // against the floor of a look: one copy of the snapshot's bytes.
 //
 //   BM_MemcpySnapshot/<w>x<h>          one memcpy of the snapshot (the floor)
-//   BM_LockedTick/<w>x<h>              one BuildSignature while locked on the board: location by
-//                                      tracking, 23 probes, the aim; the snapshot is already taken
+//   BM_LockedTick/<w>x<h>              one BuildSignature while locked on the board: the window's
+//                                      capture, location by tracking, 23 probes, the aim
 //   BM_SearchPhase/<w>x<h>/<p>/<case>  the marker search of one unlocked location attempt in phase
-//                                      p's rectangle, marker absent from the window or present in it
+//                                      p's rectangle, its captures and learning's note of the piece
+//                                      included, marker absent from the window or present in it
 //   BM_ComputeAim, BM_ReadNumber       the aim on the board, the game-over number
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "bench/game_frames.h"
 #include "recognition/marker_search.h"
+#include "recognition/picture_learning.h"
 #include "recognition/search_phase.h"
 
 namespace zephyrin::bench {
@@ -30,23 +34,53 @@ void MemcpySnapshot(benchmark::State& state, WindowSize size) {
                           static_cast<int64_t>(snapshot.screen.SizeBytes()));
 }
 
-std::string Describe(const GameScreen& screen) {
-  const Point aim = screen.AimPoint();
-  return screen.CurrentSignature() + " aim " + std::to_string(aim.x) + "," + std::to_string(aim.y);
+// The board of the reference game as its first look shows it (seed 3): ready for a shot (12), two of
+// the three corner buttons (14 and 15, not 13), three of the four decorations (17, 19 and 21, not
+// 18) and none of the round's indicators (16, 20, 22).
+constexpr char kBoardSignature[] = "............X.XX.X.X.X...";
+
+// What is wrong with the reader's signature and anchor on the board of `snapshot`; empty when
+// nothing is.
+std::string BoardReadingError(const GameScreen& screen, const GameSnapshot& snapshot) {
+  if (screen.CurrentSignature() != kBoardSignature) {
+    return "signature " + screen.CurrentSignature() + " instead of " + kBoardSignature;
+  }
+  if (screen.Anchor() != snapshot.anchor) {
+    return "anchor " + Describe(screen.Anchor()) + " instead of " + Describe(snapshot.anchor);
+  }
+  return {};
+}
+
+// The aim must press somewhere on the board: the look before the measured ones found its
+// candidate, every later one confirms it.
+std::string AimError(Point aim, const GameSnapshot& snapshot) {
+  return Contains(snapshot.board, aim) ? std::string() : "aim " + Describe(aim) + " off the board";
 }
 
 // The monitoring tick on the board, where the game spends most of its time. Every region picture
 // the board shows is kept by the first look, before the measurement.
 void LockedTick(benchmark::State& state, WindowSize size) {
-  Watcher watcher(SnapshotOf(SetupOn(StartKind::kBoard), size, CentredFrame(size)));
+  const GameSnapshot snapshot = SnapshotOf(SetupOn(StartKind::kBoard), size, CentredFrame(size));
+  Watcher watcher(snapshot);
   if (!watcher.Lock()) {
     state.SkipWithError("the game was not located");
     return;
   }
   watcher.screen.BuildSignature();
-  for (auto _ : state) benchmark::DoNotOptimize(watcher.screen.BuildSignature());
-  if (!watcher.screen.Locked()) state.SkipWithError("the lock was lost");
-  state.SetLabel(Describe(watcher.screen));
+  std::string error;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(watcher.screen.BuildSignature());
+    if (error.empty()) error = BoardReadingError(watcher.screen, snapshot);
+    if (error.empty()) error = AimError(watcher.screen.AimPoint(), snapshot);
+  }
+  if (error.empty() && !watcher.screen.Locked()) error = "the lock was lost";
+  if (!error.empty()) state.SkipWithError(error.c_str());
+  state.SetLabel(watcher.screen.CurrentSignature() + " aim " + Describe(watcher.screen.AimPoint()));
+}
+
+Rect Within(const Rect& inner, const Rect& outer) {
+  return {std::max(inner.left, outer.left), std::max(inner.top, outer.top), std::min(inner.right, outer.right),
+          std::min(inner.bottom, outer.bottom)};
 }
 
 // Absent: the board with its marker painted over, frame centred. Present: the start screen, its
@@ -65,45 +99,75 @@ void SearchPhaseBench(benchmark::State& state, WindowSize size, int phase, bool 
   }
   Watcher watcher(snapshot);
   ScreenCapture& capture = watcher.screen.Capture();
-  bool right = true;
+  PictureLearning learning(capture, LearningOptions{.enabled = true});
+  const Rect window{0, 0, size.width, size.height};
+  std::string error;
   for (auto _ : state) {
-    capture.SnapshotWindow(StillDesktop::kGame);  // already taken: no copy
+    // As a location attempt searches: its piece of the window captured and noted for learning, and
+    // where a primary marker shows also the places of its button's checks captured. (The whole
+    // window's look for learning after a cycle without a marker follows only a piece that changed;
+    // on this still screen none does.)
+    capture.SnapshotWindowPart(StillDesktop::kGame, area);
+    learning.SearchedPiece(phase, capture.WindowSnapshot());
+    if (FindFirstMarker(capture, StillDesktop::kGame, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
+      capture.SnapshotWindowPart(StillDesktop::kGame, Within(MarkerSearchReach(area), window));
+    }
     Point lastMarker;
     const std::optional<AnchorFound> found = FindAnchorMarker(capture, StillDesktop::kGame, area, lastMarker);
-    right = right && found.has_value() == present && (!found || found->anchor == snapshot.anchor);
     benchmark::DoNotOptimize(found);
+    const std::optional<Point> anchor = found ? std::optional(found->anchor) : std::nullopt;
+    if (error.empty()) error = SearchAnswerError(anchor, present, snapshot);
   }
-  if (!right) state.SkipWithError("wrong result");
+  if (!error.empty()) state.SkipWithError(error.c_str());
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * (area.right - area.left + 1) *
                           (area.bottom - area.top + 1));
 }
 
 void ComputeAimBench(benchmark::State& state) {
   const WindowSize size{1920, 1080};
-  Watcher watcher(SnapshotOf(SetupOn(StartKind::kBoard), size, CentredFrame(size)));
+  const GameSnapshot snapshot = SnapshotOf(SetupOn(StartKind::kBoard), size, CentredFrame(size));
+  Watcher watcher(snapshot);
   if (!watcher.Lock()) {
     state.SkipWithError("the game was not located");
     return;
   }
   const ScreenSignature signature = watcher.screen.BuildSignature();
+  std::string error = BoardReadingError(watcher.screen, snapshot);
+  Point aim = kNoAimPoint;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ComputeAim(watcher.aim, watcher.screen.Capture(), StillDesktop::kGame,
-                                        watcher.screen.Anchor(), signature, watcher.sim.clock.TickCount()));
+    aim = ComputeAim(watcher.aim, watcher.screen.Capture(), StillDesktop::kGame, watcher.screen.Anchor(), signature,
+                     watcher.sim.clock.TickCount());
+    benchmark::DoNotOptimize(aim);
+    if (error.empty()) error = AimError(aim, snapshot);
   }
-  state.SetLabel(Describe(watcher.screen));
+  if (!error.empty()) state.SkipWithError(error.c_str());
+  state.SetLabel("aim " + Describe(aim));
 }
 
 void ReadNumberBench(benchmark::State& state) {
   constexpr int64_t kShown = 12345;
   const WindowSize size{1920, 1080};
-  Watcher watcher(SnapshotOf(SetupOn(StartKind::kGameOver, kShown), size, CentredFrame(size)));
+  const GameSnapshot snapshot = SnapshotOf(SetupOn(StartKind::kGameOver, kShown), size, CentredFrame(size));
+  Watcher watcher(snapshot);
   if (!watcher.Lock()) {
     state.SkipWithError("the game was not located");
     return;
   }
-  bool right = true;
-  for (auto _ : state) right = right && watcher.screen.ReadFinalScore() == kShown;
-  if (!right) state.SkipWithError("wrong number");
+  if (watcher.screen.Anchor() != snapshot.anchor) {
+    const std::string error = "anchor " + Describe(watcher.screen.Anchor()) + " instead of " +
+                              Describe(snapshot.anchor);
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  int64_t read = kShown;
+  for (auto _ : state) {
+    const int64_t number = watcher.screen.ReadFinalScore();
+    benchmark::DoNotOptimize(number);
+    if (number != kShown) read = number;
+  }
+  if (read != kShown) {
+    state.SkipWithError(("read " + std::to_string(read) + " instead of " + std::to_string(kShown)).c_str());
+  }
 }
 
 const bool kRegistered = [] {

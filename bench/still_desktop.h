@@ -2,15 +2,17 @@
 // A desktop that shows one browser-like window and nothing else, with a screen that does not change:
 // the benchmarks' stand-in for a user watching the game.
 //
-// The window sits at the screen's top-left corner. CaptureScreenInto leaves a snapshot alone when
-// it already holds the same rectangle of this still screen, so a look's snapshot step costs nothing
-// and a measured look is the work on the pixels alone.
+// The window sits at the screen's top-left corner. Every capture copies the rectangle asked for,
+// as a real screen's would: the target's storage is reused when its size and depth already fit and
+// is allocated otherwise, and pixels off the screen are black. A measured look thus pays for every
+// pixel it has captured.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "pixels/bitmap_region.h"
 #include "platform/bitmap.h"
 #include "platform/desktop.h"
 #include "platform/geometry.h"
@@ -53,26 +55,45 @@ class StillDesktop final : public Desktop {
   WindowHandle FindTopLevelWindow(const std::string&, const std::string&) const override { return kNoWindow; }
 
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override {
-    if (width <= 0 || height <= 0) return {};
-    return CropBitmap(screen_, Rect{left, top, left + width - 1, top + height - 1});
+    Bitmap capture;
+    CaptureScreenInto(capture, left, top, width, height);
+    return capture;
   }
 
   void CaptureScreenInto(Bitmap& target, int32_t left, int32_t top, int32_t width,
                          int32_t height) const override {
-    const Rect taken{left, top, width, height};
-    if (target && target.Bits() == deliveredTo_ && taken == delivered_) return;
-    target = CaptureScreen(left, top, width, height);
-    deliveredTo_ = target.Bits();
-    delivered_ = taken;
+    if (width <= 0 || height <= 0) {
+      target = Bitmap{};
+      return;
+    }
+    const uint16_t depth = screen_.BitsPerPixel();
+    if (!target || target.Width() != width || target.Height() != height || target.BitsPerPixel() != depth) {
+      target = Bitmap::Create(width, height, depth);
+    }
+    const size_t bytesPerPixel = depth / 8;
+    // The columns of the screen the rectangle covers, [begin, end), in 64 bits: left + width may
+    // pass the 32-bit range.
+    const int64_t begin = std::clamp<int64_t>(left, 0, screen_.Width());
+    const int64_t end = std::clamp<int64_t>(int64_t{left} + width, begin, screen_.Width());
+    const size_t before = static_cast<size_t>(begin - left) * bytesPerPixel;
+    const size_t shown = static_cast<size_t>(end - begin) * bytesPerPixel;
+    for (int32_t y = 0; y < height; ++y) {
+      uint8_t* row = target.TopRow(y);
+      const int64_t screenRow = int64_t{top} + y;
+      if (screenRow < 0 || screenRow >= screen_.Height() || shown == 0) {
+        std::memset(row, 0, target.RowPitch());
+        continue;
+      }
+      std::memset(row, 0, before);
+      std::memcpy(row + before, screen_.TopRow(static_cast<int32_t>(screenRow)) + begin * bytesPerPixel, shown);
+      std::memset(row + before + shown, 0, target.RowPitch() - before - shown);
+    }
   }
 
  private:
   Bitmap screen_;
   Rect window_;
   std::string title_;
-  // The storage the last capture went to, and its rectangle (left, top, width, height).
-  mutable const uint8_t* deliveredTo_ = nullptr;
-  mutable Rect delivered_;
 };
 
 }  // namespace zephyrin::bench
