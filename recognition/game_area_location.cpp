@@ -54,9 +54,17 @@ bool GameScreen::LocateGameArea() {
       capture_.SnapshotWindowPart(gameWindow_, WithinWindow(MarkerSearchReach(area), width, height));
     }
   } else {
-    SnapshotForLook(LockedLookReach(state.lastMarker), {width, height});
+    // What a look around the last anchor reads; one that finds the anchor elsewhere looks again
+    // in what a look reads for every anchor the tracking square can give.
+    SnapshotForLook(Cover(MarkerSearchReach(area), AnchorReach({anchor_.x, anchor_.y, anchor_.x, anchor_.y})),
+                    {width, height});
   }
+  const Rect everyAnchorReach = LockedLookReach(state.lastMarker);
   bool found = FindAnchor(area, width);
+  if (!searching && found && !SnapshotHolds(AnchorReach({anchor_.x, anchor_.y, anchor_.x, anchor_.y}), {width, height})) {
+    SnapshotForLook(everyAnchorReach, {width, height});
+    found = FindAnchor(area, width);
+  }
   bool holdsLook = !searching;  // the snapshot holds everything the look reads
   if (!found && state.searchPhase == kLastSearchPhase && learning_.WantsWholeWindow()) {
     found = LearnAndFindAnchor({width, height});
@@ -81,6 +89,16 @@ void GameScreen::SnapshotForLook(const Rect& reach, PixelSize windowSize) {
   } else {
     capture_.SnapshotWindowPart(gameWindow_, WithinWindow(reach, windowSize.width, windowSize.height));
   }
+}
+
+bool GameScreen::SnapshotHolds(const Rect& reach, PixelSize windowSize) const {
+  if (capture_.HoldsWholeWindow()) return true;
+  const Rect wanted = WithinWindow(reach, windowSize.width, windowSize.height);
+  if (wanted.left > wanted.right || wanted.top > wanted.bottom) return true;
+  const Point origin = capture_.SnapshotOrigin();
+  const Bitmap& snapshot = capture_.WindowSnapshot();
+  return wanted.left >= origin.x && wanted.top >= origin.y && wanted.right < origin.x + snapshot.Width() &&
+         wanted.bottom < origin.y + snapshot.Height();
 }
 
 bool GameScreen::LearnAndFindAnchor(PixelSize windowSize) {

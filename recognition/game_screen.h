@@ -104,6 +104,8 @@ class GameScreen {
   // Replaces the snapshot with the part of the window `reach` covers (the whole window when so
   // set).
   void SnapshotForLook(const Rect& reach, PixelSize windowSize);
+  // Whether the snapshot holds the part of the window `reach` covers.
+  bool SnapshotHolds(const Rect& reach, PixelSize windowSize) const;
   void TakeRegionSnapshots(const ScreenSignature& signature);
 
   Platform platform_;

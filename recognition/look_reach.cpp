@@ -13,11 +13,6 @@
 namespace zephyrin {
 namespace {
 
-Rect Cover(const Rect& a, const Rect& b) {
-  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-          std::max(a.bottom, b.bottom)};
-}
-
 // Every point of `area` moved by every offset of `offsets`.
 Rect Spread(const Rect& area, const Rect& offsets) {
   return {area.left + offsets.left, area.top + offsets.top, area.right + offsets.right,
@@ -36,6 +31,11 @@ Rect ComputeAnchorReachOffsets() {
 }
 
 }  // namespace
+
+Rect Cover(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+          std::max(a.bottom, b.bottom)};
+}
 
 Rect AnchorReachOffsets() {
   static const Rect offsets = ComputeAnchorReachOffsets();

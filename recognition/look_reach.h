@@ -11,6 +11,9 @@
 
 namespace zephyrin {
 
+// The smallest rectangle covering both.
+Rect Cover(const Rect& a, const Rect& b);
+
 // Everything a look reads around an anchor at (0, 0).
 Rect AnchorReachOffsets();
 

@@ -63,8 +63,8 @@ TEST(GameAreaLocationTest, NothingFoundCyclesThroughTheSixPieces) {
   }
 }
 
-// Each search captures the piece it searches; the look that follows a lock, what a look reads
-// around the anchor; a locked look, that for every anchor the tracking square can give. What a
+// Each search captures the piece it searches; the look that follows a lock and a locked look,
+// what a look reads around the anchor. What a
 // look reads reaches from the corner buttons (403 left of the anchor) and the indicators (442
 // above it) to a "Play Again" found at the right and bottom of its search area (368 right of the
 // anchor, and its frame check 114 below it); the window cuts it at the right.
@@ -84,10 +84,10 @@ TEST(GameAreaLocationTest, ASearchCapturesItsPieceAndALockWhatTheLookReads) {
   EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 403, 600 - 442}));
   EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 297 + 1, 714 - 158 + 1}));
   EXPECT_FALSE(rig.screen.Capture().HoldsWholeWindow());
-  // Tracked: the anchor may lie 25 off the last marker, or 98 left of and 4 below a letter there.
+  // Tracked where it was: the same part.
   EXPECT_TRUE(rig.screen.LocateGameArea());
-  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 25 - 98 - 403, 600 - 25 - 442}));
-  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 174 + 1, 600 + 25 + 4 + 114 - 133 + 1}));
+  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 403, 600 - 442}));
+  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 297 + 1, 714 - 158 + 1}));
 }
 
 TEST(GameAreaLocationTest, LockedGameIsTrackedInTheSquareAroundTheLastMarker) {
@@ -99,6 +99,10 @@ TEST(GameAreaLocationTest, LockedGameIsTrackedInTheSquareAroundTheLastMarker) {
   EXPECT_TRUE(rig.screen.LocateGameArea());
   EXPECT_EQ(rig.screen.SearchPhase(), 7);
   EXPECT_EQ(rig.screen.Anchor(), (Point{710, 608}));
+  // Found off the last anchor: looked for again in what every anchor of the square reads, 25 off
+  // the last marker or 98 left of and 4 below a letter there.
+  EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 25 - 98 - 403, 600 - 25 - 442}));
+  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 174 + 1, 600 + 25 + 4 + 114 - 133 + 1}));
 
   // Still in the same quarter, but beyond the square: lost, and the search starts over.
   rig.sim.windows.SetPicture(game, GameAt({750, 608}));
