@@ -76,7 +76,7 @@ measure_phase() {
 e2e_start_display 1920 1200
 e2e_wine_prefix "$prefix"
 app_install "$out/app"
-xdotool mousemove 1450 1100  # off both windows: the start button shows no hover
+xdotool mousemove 1450 1100  # off the start button, which shows another look (996) under the pointer
 game_start "$log" --x 0 --y 0 --width 1400 --height 1000 --frame-x $frame_x --frame-y $frame_y --seed 7 \
   --start start --pace FAST || e2e_fail "$out" "the game's window did not show"
 app_start "$out/app"
@@ -91,7 +91,8 @@ server=$(measure_wineserver_pid)
 e2e_log "locked on the game; Zephyrin.exe $program, Xvfb $xserver, wineserver $server"
 e2e_screenshot "$out/monitoring.png"
 
-# --- Monitoring, with the peer over the same window of time.
+# --- Monitoring, with the peer over the same window of time. (Debian's Python, which has OpenCV:
+# another python3 may come first on the PATH.)
 /usr/bin/python3 "$here/opencv_peer.py" "$GAME_TITLE" "$build/art/998.bmp" >"$out/peer.txt" 2>"$out/peer.err" &
 peer=$!
 E2E_PIDS+=("$peer")
