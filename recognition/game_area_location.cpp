@@ -56,12 +56,11 @@ bool GameScreen::LocateGameArea() {
   } else {
     // What a look around the last anchor reads; one that finds the anchor elsewhere looks again
     // in what a look reads for every anchor the tracking square can give.
-    SnapshotForLook(Cover(MarkerSearchReach(area), AnchorReach({anchor_.x, anchor_.y, anchor_.x, anchor_.y})),
-                    {width, height});
+    SnapshotForLook(Cover(MarkerSearchReach(area), AnchorReach(anchor_)), {width, height});
   }
   const Rect everyAnchorReach = LockedLookReach(state.lastMarker);
   bool found = FindAnchor(area, width);
-  if (!searching && found && !SnapshotHolds(AnchorReach({anchor_.x, anchor_.y, anchor_.x, anchor_.y}), {width, height})) {
+  if (!searching && found && !SnapshotHolds(AnchorReach(anchor_), {width, height})) {
     SnapshotForLook(everyAnchorReach, {width, height});
     found = FindAnchor(area, width);
   }
@@ -76,7 +75,7 @@ bool GameScreen::LocateGameArea() {
     return false;
   }
   // Found by a search: the rest of the look reads around the anchor, taken anew.
-  if (!holdsLook) SnapshotForLook(AnchorReach({anchor_.x, anchor_.y, anchor_.x, anchor_.y}), {width, height});
+  if (!holdsLook) SnapshotForLook(AnchorReach(anchor_), {width, height});
   ComputeRegions(anchor_);
   state.locked = true;
   learning_.Located(anchor_, {width, height});

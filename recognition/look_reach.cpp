@@ -44,6 +44,8 @@ Rect AnchorReachOffsets() {
 
 Rect AnchorReach(const Rect& anchors) { return Spread(anchors, AnchorReachOffsets()); }
 
+Rect AnchorReach(Point anchor) { return AnchorReach(Rect{anchor.x, anchor.y, anchor.x, anchor.y}); }
+
 Rect LockedLookReach(Point lastMarker) {
   const Rect area = SearchRectangle(kTrackingPhase, 0, 0, lastMarker);
   // A primary or first secondary marker is the anchor itself; the second secondary family's lies

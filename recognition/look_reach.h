@@ -17,8 +17,9 @@ Rect Cover(const Rect& a, const Rect& b);
 // Everything a look reads around an anchor at (0, 0).
 Rect AnchorReachOffsets();
 
-// What a look reads when its anchor lies anywhere in `anchors`.
+// What a look reads when its anchor lies anywhere in `anchors`, or at `anchor`.
 Rect AnchorReach(const Rect& anchors);
+Rect AnchorReach(Point anchor);
 
 // What a locked look reads: the tracking search around the last marker, and the reads of every
 // anchor that search can find there.

@@ -102,7 +102,8 @@ TEST(GameAreaLocationTest, LockedGameIsTrackedInTheSquareAroundTheLastMarker) {
   // Found off the last anchor: looked for again in what every anchor of the square reads, 25 off
   // the last marker or 98 left of and 4 below a letter there.
   EXPECT_EQ(rig.screen.Capture().SnapshotOrigin(), (Point{700 - 25 - 98 - 403, 600 - 25 - 442}));
-  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()), (PixelSize{1000 - 174 + 1, 600 + 25 + 4 + 114 - 133 + 1}));
+  EXPECT_EQ(BitmapSize(rig.screen.Capture().WindowSnapshot()),
+            (PixelSize{1000 - 174 + 1, 600 + 25 + 4 + 114 - 133 + 1}));
 
   // Still in the same quarter, but beyond the square: lost, and the search starts over.
   rig.sim.windows.SetPicture(game, GameAt({750, 608}));

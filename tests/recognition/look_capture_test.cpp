@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,8 @@ std::string Describe(const Answers& a) {
   return text;
 }
 
+void PrintTo(const Answers& answers, std::ostream* out) { *out << Describe(answers); }
+
 Answers Look(Reader& reader) {
   const GameLook look = reader.screen.TakeLook();
   Answers answers{.located = reader.screen.Locked(),
@@ -128,7 +131,7 @@ struct Readers {
   void Compare() {
     const Answers a = Look(part);
     const Answers b = Look(whole);
-    EXPECT_EQ(a, b) << "part:  " << Describe(a) << "\nwhole: " << Describe(b);
+    EXPECT_EQ(a, b) << "first the part a look reads, then the whole window";
   }
 
   SimDesktop& sim;
@@ -138,8 +141,8 @@ struct Readers {
 
 // The game in its window on a desktop, and both readers.
 struct Pair {
-  Pair(StartScreen start, const BrowserLook& look)
-      : game(sim, {.setup = {11, Pace::kFast, start, {}}, .look = look, .position = {0, 0}}) {}
+  Pair(StartScreen start, const BrowserLook& look, ArtSet art = ArtSet::kBuiltin)
+      : game(sim, {.setup = {11, Pace::kFast, start, {}, art}, .look = look, .position = {0, 0}}) {}
 
   void ExpectSameLooks(const std::string& label, int count = 2) {
     readers.ExpectSameLooks(label, game.Handle(), count);
@@ -179,6 +182,35 @@ TEST(LookCapture, EveryStillScreenReadsAsInTheWholeWindow) {
       pair.ExpectSameLooks(std::string(placement.name) + " " + StartScreenName(start));
     }
   }
+}
+
+// Drawn in pictures the program was not built with: learned from the whole window, then read from
+// the part a look reads, the displaced "Play Again" learned from a look.
+TEST(LookCapture, AGameOfOtherPicturesIsLearnedAndReadAsInTheWholeWindow) {
+  for (const Placement& placement : {Placements()[1], Placements()[0]}) {
+    for (const char* screen : {"start", "board", "roundend-125", "gameover-40", "gameover-displaced-125"}) {
+      Pair pair(ParseStartScreen(screen).value(), placement.look, ArtSet::kAlt);
+      pair.ExpectSameLooks(std::string(placement.name) + " " + screen + " in other pictures", 3);
+    }
+  }
+}
+
+// A "Play Again" drawn away from its place after the game was locked: learned from a look all the
+// same, which takes the whole window for it.
+TEST(LookCapture, ADisplacedPlayAgainSeenWhileLockedIsLearnedAlike) {
+  SimDesktop sim;
+  const BrowserLook look{.width = 1024, .height = 768, .frame = {192, 140}};
+  GameWindow gameOver({11, Pace::kFast, {StartKind::kGameOver, 40}, {}, ArtSet::kAlt}, look);
+  GameWindow displaced({11, Pace::kFast, {StartKind::kGameOverDisplaced, 40}, {}, ArtSet::kAlt}, look);
+  const WindowHandle window =
+      sim.windows.Create({.className = "Chrome_WidgetWin_1", .title = "Game - Browser", .rect = {0, 0, 1024, 768}});
+  sim.windows.SetPicture(window, gameOver.Picture().Clone());
+  Readers readers(sim);
+  readers.ExpectSameLooks("game over", window);
+  ASSERT_EQ(readers.part.shelf.kept.count(997), 0u);
+  sim.windows.SetPicture(window, displaced.Picture().Clone());
+  readers.ExpectSameLooks("displaced", window);
+  EXPECT_EQ(readers.part.shelf.kept.count(997), 1u);
 }
 
 TEST(LookCapture, AGameInMotionReadsAsInTheWholeWindow) {
