@@ -79,8 +79,10 @@ e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PL
 e2e_wait_for 400 kept_picture_ok 169 560 281 || e2e_fail "$out" "the board was not learned"
 e2e_log "the board learned after $(game_count "$log" shot) shots"
 e2e_wait_for 400 game_has "$log" click '"element":"play-again"' || e2e_fail "$out" "no game was completed"
-games_before=$(game_count "$log" gameover)
-more_games() { [ "$(game_count "$log" gameover)" -ge $((games_before + 2)) ]; }
+# Two more games over and played on from: AutoPlay is switched off after "Play Again" was clicked,
+# never on a game-over screen that nobody would then leave.
+again_before=$(game_count "$log" click '"element":"play-again"')
+more_games() { [ "$(game_count "$log" click '"element":"play-again"')" -ge $((again_before + 2)) ]; }
 e2e_wait_for 500 more_games || e2e_fail "$out" "did not play game after game"
 capture learned
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
