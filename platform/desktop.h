@@ -38,9 +38,8 @@ class Desktop {
   // coordinates, in the display's format (24 or 32 bits per pixel on any modern display).
   // Pixels off every monitor are black. Null for a non-positive size.
   virtual Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const = 0;
-  // The same pixels into `target`. A desktop may reuse the target's storage when its size and
-  // format already fit, or leave it alone when it already holds this capture and the screen has
-  // not changed since.
+  // The same pixels into `target`, taken anew on every call. A desktop may reuse the target's
+  // storage when its size and format already fit.
   virtual void CaptureScreenInto(Bitmap& target, int32_t left, int32_t top, int32_t width, int32_t height) const {
     target = CaptureScreen(left, top, width, height);
   }
