@@ -120,7 +120,7 @@ void Controller::TimerPlayTime() {
 
 void Controller::TimerClock() {
   if (!s_.ClockShown) return;
-  c_.view.window.SetStatusText(StatusTime, FormatElapsed(s_.AutoPlayStartTime, c_.platform.clock.Now()), true);
+  c_.view.window.SetStatusText(StatusTime, FormatElapsed(s_.AutoPlayStartTime, c_.platform.clock.TickCount()), true);
 }
 
 void Controller::TimerForeground() {

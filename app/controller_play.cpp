@@ -50,7 +50,7 @@ void Controller::ToggleAutoPlay() {
   if (on) {
     SetTimer(timer_id::kAutoPlay, timer_period::kFirstStep);
     StartPlayTimeTimer();
-    s_.AutoPlayStartTime = c_.platform.clock.Now();
+    s_.AutoPlayStartTime = c_.platform.clock.TickCount();
     SetTimer(timer_id::kClock, timer_period::kClock);
   } else {
     KillTimer(timer_id::kAutoPlay);

@@ -3,7 +3,6 @@
 // reads AutoPlayOn, PlayOneMove and SavedCursorPos by reference.
 #include <cstdint>
 
-#include "platform/clock.h"
 #include "platform/geometry.h"
 
 namespace zephyrin {
@@ -16,7 +15,8 @@ struct ControllerState {
   bool ReadyForStep = true;
   // The elapsed-time field may be written (a minute after start-up).
   bool ClockShown = false;
-  LocalTime AutoPlayStartTime{};
+  // The tick auto-play was switched on at: the elapsed time runs on ticks, not on the wall clock.
+  uint32_t AutoPlayStartTime = 0;
   // Screen point recorded at every switch of auto-play; a disturbed shot puts the cursor back here.
   Point SavedCursorPos{};
   // The foreground watchdog has used its grace period and brings the game forward next time.

@@ -33,7 +33,12 @@ class SimClock final : public Clock {
   // Advances the clock; scheduled actions due on the way fire at their own time. No message is
   // dispatched, as a real Sleep dispatches none.
   void Sleep(uint32_t milliseconds) override { AdvanceTo(Elapsed() + milliseconds); }
-  LocalTime Now() const override { return AddMilliseconds(startTime_, Elapsed()); }
+  LocalTime Now() const override {
+    return AddMilliseconds(startTime_, static_cast<uint64_t>(static_cast<int64_t>(Elapsed()) + wallShift_));
+  }
+  // Sets the wall clock `milliseconds` forward (back when negative) from where it stands, as a
+  // change to or from daylight saving time does; the tick runs on. Never before the start time.
+  void ShiftWallClock(int64_t milliseconds) { wallShift_ += milliseconds; }
 
   // Virtual milliseconds since the start; may be read from any thread.
   SimTime Elapsed() const { return elapsed_.load(std::memory_order_relaxed); }
@@ -55,6 +60,7 @@ class SimClock final : public Clock {
 
   const uint32_t startTick_;
   const LocalTime startTime_;
+  int64_t wallShift_ = 0;  // milliseconds the wall clock was set off the virtual time
   std::atomic<SimTime> elapsed_{0};
   std::multimap<SimTime, std::function<void()>> actions_;
   std::function<void(SimTime)> observer_;

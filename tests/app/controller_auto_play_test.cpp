@@ -118,24 +118,36 @@ TEST(ElapsedTimeField, IsNotWrittenInTheFirstMinuteAndWrapsAfterADay) {
   EXPECT_EQ(rig.view.Last(StatusTime), "01:00:10") << "the last value stays";
 }
 
-TEST(ElapsedTimeField, SpansMonthAndYearBoundaries) {
+TEST(ElapsedTimeField, CountsTicksAcrossTheirWrap) {
   struct Case {
-    LocalTime start;
-    LocalTime now;
+    uint32_t start;
+    uint32_t now;
     const char* text;
   };
   for (const Case& c : {
-           Case{{2024, 6, 3, 9, 30, 0, 0}, {2024, 6, 3, 9, 30, 59, 999}, "00:00:59"},
-           Case{{2024, 1, 31, 23, 59, 30, 500}, {2024, 2, 1, 0, 0, 30, 499}, "00:00:59"},
-           Case{{2024, 2, 28, 22, 0, 0, 0}, {2024, 3, 1, 1, 0, 0, 0}, "03:00:00"},  // leap day between
-           Case{{2023, 2, 28, 22, 0, 0, 0}, {2023, 3, 1, 1, 0, 0, 0}, "03:00:00"},
-           Case{{2023, 12, 31, 23, 0, 0, 0}, {2024, 1, 1, 0, 30, 5, 0}, "01:30:05"},
-           Case{{2024, 6, 3, 9, 0, 0, 0}, {2024, 6, 5, 10, 2, 3, 0}, "01:02:03"},
-           Case{{2024, 6, 3, 9, 0, 0, 0}, {2024, 6, 3, 8, 0, 0, 0}, "00:00:00"},  // clock set back
+           Case{1000, 1000 + 59999, "00:00:59"},
+           Case{5, 5 + 3 * 3600000, "03:00:00"},
+           Case{7, 7 + (25 * 3600 + 62) * 1000, "01:01:02"},  // hours wrap after a day
+           Case{0xFFFFF000u, 0xFFFFF000u + 3723000, "01:02:03"},     // the tick wraps meanwhile
        }) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(FormatElapsed(c.start, c.now), c.text);
   }
+}
+
+// Daylight saving time ends and begins, the user sets the clock: the time played is what it is.
+TEST(ElapsedTimeField, RunsOnWhenTheWallClockIsSetBackOrForward) {
+  constexpr int64_t kHourMs = 3600000;
+  ControllerRig rig;
+  StartAutoPlay(rig);
+  rig.Run(90000);
+  ASSERT_EQ(rig.view.Last(StatusTime), "00:01:30");
+  rig.sim.clock.ShiftWallClock(-kHourMs);
+  rig.Run(10000);
+  EXPECT_EQ(rig.view.Last(StatusTime), "00:01:40");
+  rig.sim.clock.ShiftWallClock(2 * kHourMs);
+  rig.Run(10000);
+  EXPECT_EQ(rig.view.Last(StatusTime), "00:01:50");
 }
 
 TEST(HoldTest, ThreeSecondsHeldStillStopsAutoPlayButNotOnTheAutoPlayButton) {
