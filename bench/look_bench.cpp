@@ -10,12 +10,12 @@
 //   BM_ComputeAim, BM_ReadNumber       the aim on the board, the game-over number
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <string>
 
 #include "bench/game_frames.h"
+#include "recognition/look_reach.h"
 #include "recognition/marker_search.h"
 #include "recognition/picture_learning.h"
 #include "recognition/search_phase.h"
@@ -78,11 +78,6 @@ void LockedTick(benchmark::State& state, WindowSize size) {
   state.SetLabel(watcher.screen.CurrentSignature() + " aim " + Describe(watcher.screen.AimPoint()));
 }
 
-Rect Within(const Rect& inner, const Rect& outer) {
-  return {std::max(inner.left, outer.left), std::max(inner.top, outer.top), std::min(inner.right, outer.right),
-          std::min(inner.bottom, outer.bottom)};
-}
-
 // Absent: the board with its marker painted over, frame centred. Present: the start screen, its
 // frame placed so that the button's edge lies inside the rectangle.
 GameSnapshot PhaseSnapshot(WindowSize size, const Rect& area, bool present) {
@@ -100,7 +95,6 @@ void SearchPhaseBench(benchmark::State& state, WindowSize size, int phase, bool 
   Watcher watcher(snapshot);
   ScreenCapture& capture = watcher.screen.Capture();
   PictureLearning learning(capture, LearningOptions{.enabled = true});
-  const Rect window{0, 0, size.width, size.height};
   std::string error;
   for (auto _ : state) {
     // As a location attempt searches: its piece of the window captured and noted for learning, and
@@ -109,9 +103,7 @@ void SearchPhaseBench(benchmark::State& state, WindowSize size, int phase, bool 
     // on this still screen none does.)
     capture.SnapshotWindowPart(StillDesktop::kGame, area);
     learning.SearchedPiece(phase, capture.WindowSnapshot());
-    if (FindFirstMarker(capture, StillDesktop::kGame, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
-      capture.SnapshotWindowPart(StillDesktop::kGame, Within(MarkerSearchReach(area), window));
-    }
+    SnapshotMarkerChecks(capture, StillDesktop::kGame, area, {size.width, size.height});
     Point lastMarker;
     const std::optional<AnchorFound> found = FindAnchorMarker(capture, StillDesktop::kGame, area, lastMarker);
     benchmark::DoNotOptimize(found);

@@ -50,9 +50,7 @@ bool GameScreen::LocateGameArea() {
   if (searching) {
     capture_.SnapshotWindowPart(gameWindow_, area);
     learning_.SearchedPiece(state.searchPhase, capture_.WindowSnapshot());
-    if (FindFirstMarker(capture_, gameWindow_, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) {
-      capture_.SnapshotWindowPart(gameWindow_, WithinWindow(MarkerSearchReach(area), width, height));
-    }
+    SnapshotMarkerChecks(capture_, gameWindow_, area, {width, height});
   } else {
     // What a look around the last anchor reads; one that finds the anchor elsewhere looks again
     // in what a look reads for every anchor the tracking square can give.

@@ -60,4 +60,9 @@ Rect WithinWindow(const Rect& reach, int32_t width, int32_t height) {
           std::min(reach.bottom, height)};
 }
 
+void SnapshotMarkerChecks(ScreenCapture& capture, WindowHandle window, const Rect& area, PixelSize windowSize) {
+  if (!FindFirstMarker(capture, window, area, kPrimaryMarkerIds, kPrimaryMarkerTolerance)) return;
+  capture.SnapshotWindowPart(window, WithinWindow(MarkerSearchReach(area), windowSize.width, windowSize.height));
+}
+
 }  // namespace zephyrin

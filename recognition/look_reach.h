@@ -7,6 +7,7 @@
 // around the last marker for the anchor. Rectangles are inclusive, in game-window coordinates.
 #include <cstdint>
 
+#include "pixels/screen_capture.h"
 #include "platform/geometry.h"
 
 namespace zephyrin {
@@ -28,5 +29,9 @@ Rect LockedLookReach(Point lastMarker);
 // The part of `reach` inside a window of width x height, whose snapshot covers (0, 0) to
 // (width, height) inclusive; inverted when they do not meet.
 Rect WithinWindow(const Rect& reach, int32_t width, int32_t height);
+
+// After a search attempt captured its piece `area`: where a primary marker shows in it, captures
+// the piece again together with the places of its button's checks, which the search reads then.
+void SnapshotMarkerChecks(ScreenCapture& capture, WindowHandle window, const Rect& area, PixelSize windowSize);
 
 }  // namespace zephyrin

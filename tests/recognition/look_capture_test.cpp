@@ -77,12 +77,13 @@ void PrintTo(const Answers& answers, std::ostream* out) { *out << Describe(answe
 
 Answers Look(Reader& reader) {
   const GameLook look = reader.screen.TakeLook();
-  Answers answers{.located = reader.screen.Locked(),
-                  .signature = look.signature,
-                  .anchor = look.anchor,
-                  .aim = look.aim.point,
-                  .hold = look.aim.holdTime,
-                  .aimBoardPoint = look.aimBoardPoint};
+  Answers answers;
+  answers.located = reader.screen.Locked();
+  answers.signature = look.signature;
+  answers.anchor = look.anchor;
+  answers.aim = look.aim.point;
+  answers.hold = look.aim.holdTime;
+  answers.aimBoardPoint = look.aimBoardPoint;
   for (const auto& picture : look.pictures) answers.pictures.push_back(picture ? HashBitmap(*picture) : 0);
   answers.finalScore = reader.screen.ReadFinalScore();
   answers.roundScore = reader.screen.ReadRoundScore();

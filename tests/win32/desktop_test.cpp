@@ -175,7 +175,9 @@ TEST(Win32Desktop, CapturesTallRectanglesRowForRowAndReusesTheTarget) {
     ASSERT_TRUE(shot);
     ASSERT_EQ(shot.Width(), width);
     ASSERT_EQ(shot.Height(), height + 20);
-    if (width == kWidth && storage) EXPECT_NE(shot.Bits(), storage) << "a bitmap of another size is made anew";
+    if (width == kWidth && storage) {
+      EXPECT_NE(shot.Bits(), storage) << "a bitmap of another size is made anew";
+    }
     for (int32_t y = 0; y < height + 20; ++y) {
       const int band = (y - 20) / kBand;
       for (const int32_t x : {0, kWidth / 2 - 1, kWidth / 2, width - 1}) {
