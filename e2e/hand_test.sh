@@ -22,6 +22,16 @@ game_pressed() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail 
 # button, which is down for a few milliseconds only).
 game_held() { game_pressed && game_events "$log" screen | tail -1 | grep -q '"screen":"board-inflating"'; }
 game_free() { ! game_pressed; }
+# The assistant is at rest: its last press was released, the cursor has been moved off the target
+# since (a shot ends with a move to the side), the game logged nothing more for a second (a round
+# ends a moment after its last shot, and the assistant then looks for the game afresh), and it shows
+# the game located. Until then the user's hand could race the assistant's last move or a new screen.
+game_settled() {
+  local last
+  last=$(tail -1 "$log")
+  game_free && game_events "$log" mouse | tail -1 | grep -q '"kind":"move"' && sleep 1 &&
+    [ "$(tail -1 "$log")" = "$last" ] && status message "Playing..." 0
+}
 cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
 # The cursor within 2 pixels of X Y (absolute moves are rounded through 0..65535).
 cursor_near() {
@@ -75,7 +85,7 @@ e2e_log "next press ${pause} ms after the broken hold's release"
 
 # 2. The button held down on the game (left of its frame, where the game has nothing) for three
 # seconds: auto-play stops, and nothing is pressed by the assistant meanwhile.
-e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
+e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
 before=$(downs)
 xdotool mousemove 60 400 mousedown 1
 expect_status message "Monitoring game..." 30
@@ -101,7 +111,7 @@ while cursor_near 60 400; do
   e2e_wait_for 5 not cursor_near 60 400 || true
 done
 e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not start again"
-e2e_wait_for 60 game_free || e2e_fail "$out" "the assistant's hold did not end"
+e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
 before=$(downs)
 xdotool mousemove "$ax" "$ay" mousedown 1
 # Twice the three seconds of the hold test, held still: the button keeps its STOP face all along.

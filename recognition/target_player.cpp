@@ -8,7 +8,7 @@ TargetPlayer::TargetPlayer(const PlayingField& field, PlayControls controls, Aim
     : field_(field), controls_(controls), aim_(aim), mouse_(mouse), desktop_(desktop), clock_(clock) {}
 
 bool TargetPlayer::PlayTargets(const TargetList& targets, const GameLook& look) {
-  if (!field_.IsGameAreaLocated() || mouse_.IsPrimaryButtonDown()) return true;
+  if (!field_.IsGameAreaLocated() || UserHoldsTheButton()) return true;
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayPlay(targets[i])) break;
     Play(targets[i], look);
@@ -20,7 +20,7 @@ bool TargetPlayer::PlayTargets(const TargetList& targets, const GameLook& look) 
 }
 
 bool TargetPlayer::MayPlay(int32_t code) const {
-  if (!controls_.autoPlayOn) return false;
+  if (!controls_.autoPlayOn || UserHoldsTheButton()) return false;
   // One move played on request may go to a game behind other windows, and may play again.
   if (controls_.playOneMove) return true;
   if (code == static_cast<int32_t>(position::kPlayAgain) && !controls_.alwaysPlayAgain) return false;
@@ -57,9 +57,15 @@ void TargetPlayer::PlayCornerSequence(const RegionLayout& layout) {
   mouse_.ClickOnceInRect(window, layout.regions[position::kCornerSequence], mouse_button::kPrimary, true,
                          kRestoreDelay, 0);
   mouse_.WaitPumping(kCornerStepWait);
+  if (UserHoldsTheButton()) return;
   mouse_.ClickOnceInRect(window, layout.confirm, mouse_button::kPrimary, true, 0, 0);
   mouse_.WaitPumping(kCornerStepWait);
+  if (UserHoldsTheButton()) return;
   mouse_.MoveIntoRect(window, layout.park, false, 0);
 }
+
+// Asked only between the player's own presses, so the button down is the user's: the cursor is
+// theirs until they let go.
+bool TargetPlayer::UserHoldsTheButton() const { return mouse_.IsPrimaryButtonDown(); }
 
 }  // namespace zephyrin

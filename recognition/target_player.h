@@ -48,11 +48,13 @@ class TargetPlayer {
   // mouse driver as they are) and at its aim, waiting PlaySpeed x 301 ms between two, and stops
   // early when auto-play is switched off, the game leaves the foreground (unless one move is
   // being played) or the next target is "Play Again" while playing again is not allowed. Nothing
-  // is played when the game is not located or the user holds the primary button. Always true.
+  // is played when the game is not located or the user holds the primary button, and nothing more
+  // (not even a move of the cursor) once the user presses it during a wait. Always true.
   bool PlayTargets(const TargetList& targets, const GameLook& look);
 
  private:
   bool MayPlay(int32_t code) const;
+  bool UserHoldsTheButton() const;
   void Play(int32_t code, const GameLook& look);
   void PlayAimShot(const RegionLayout& layout, const AimShot& aim);
   void PlayCornerSequence(const RegionLayout& layout);

@@ -222,6 +222,37 @@ TEST(TargetPlayer, ChangesDuringTheWaitDropTheRest) {
   }
 }
 
+// The user's hand on the button, on the game, between two steps of the plan: the player leaves the
+// cursor where the user holds it, pressing nothing and moving nothing.
+TEST(TargetPlayer, ButtonHeldDuringAWaitLeavesTheCursorAlone) {
+  struct Case {
+    const char* name;
+    TargetList targets;
+    SimTime pressAfter;  // after the start of the play
+    std::vector<Rect> presses;
+  };
+  for (const Case& c : {
+           Case{"between two targets", {3, 7}, 300, {RegionOf(3)}},
+           Case{"between the corner button and its confirmation", {15}, 60, {RegionOf(15)}},
+           Case{"before the corner sequence parks", {15}, 180, {RegionOf(15), kConfirm}},
+       }) {
+    PlayerRig rig;
+    const SimTime start = rig.sim.clock.Elapsed();
+    const Point userButton{250, 650};
+    rig.sim.clock.At(start + c.pressAfter, [&rig, userButton] {
+      rig.sim.hand.Move(userButton);
+      rig.sim.hand.Press();
+    });
+    rig.Play(c.targets);
+    SCOPED_TRACE(c.name);
+    std::vector<Rect> presses = c.presses;
+    presses.push_back({50, 550, 51, 551});  // the user's own
+    ExpectPressesIn(rig, presses);
+    EXPECT_EQ(rig.sim.input.CursorPos(), userButton);
+    for (const SimTime moved : rig.MoveTimes()) EXPECT_LT(moved, start + c.pressAfter);
+  }
+}
+
 TEST(TargetPlayer, AimShotParksThenHoldsAtTheAimPoint) {
   PlayerRig rig;
   rig.look.aim.point = {300, 250};
