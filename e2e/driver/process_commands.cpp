@@ -1,11 +1,15 @@
 // Commands about the process behind a window, and pacing.
 #include <windows.h>
 #include <psapi.h>
+#include <winver.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "e2e/driver/commands.h"
 #include "platform/win32/owned_handle.h"
+#include "platform/win32/wide_text.h"
 
 namespace zephyrin::driver {
 namespace {
@@ -32,6 +36,51 @@ bool Process(Session& session, const Command& command) {
   return true;
 }
 
+// The full path of the program the window's process runs.
+bool ProcessImage(Session& session, const Command& command) {
+  HWND window = nullptr;
+  if (!session.ParseWindow(command[1], window)) return false;
+  DWORD id = 0;
+  GetWindowThreadProcessId(window, &id);
+  const OwnedHandle<HANDLE, CloseHandle> process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+  if (!process.get()) return session.Fail("cannot open process " + std::to_string(id));
+  std::wstring path(32768, L'\0');
+  DWORD length = static_cast<DWORD>(path.size());
+  if (!QueryFullProcessImageNameW(process.get(), 0, path.data(), &length)) {
+    return session.Fail("QueryFullProcessImageNameW failed");
+  }
+  path.resize(length);
+  session.Print(Utf8FromWide(path));
+  return true;
+}
+
+// A file's version resource: its fixed file version, then its FileVersion and ProductVersion texts.
+bool FileVersion(Session& session, const Command& command) {
+  const std::wstring path = WideFromUtf8(command[1]);
+  DWORD ignored = 0;
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+  if (size == 0) return session.Fail("no version resource in " + command[1]);
+  std::vector<unsigned char> data(size);
+  if (!GetFileVersionInfoW(path.c_str(), 0, size, data.data())) return session.Fail("GetFileVersionInfoW failed");
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT fixedSize = 0;
+  if (!VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &fixedSize) || !fixed) {
+    return session.Fail("no fixed version in " + command[1]);
+  }
+  const auto text = [&](const wchar_t* name) {
+    wchar_t* value = nullptr;
+    UINT length = 0;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904B0\\") + name;
+    if (!VerQueryValueW(data.data(), key.c_str(), reinterpret_cast<void**>(&value), &length) || !value) return std::string("-");
+    return Utf8FromWide(value);
+  };
+  session.Print(std::to_string(HIWORD(fixed->dwFileVersionMS)) + "." + std::to_string(LOWORD(fixed->dwFileVersionMS)) +
+                "." + std::to_string(HIWORD(fixed->dwFileVersionLS)) + "." +
+                std::to_string(LOWORD(fixed->dwFileVersionLS)) + " " + text(L"FileVersion") + " " +
+                text(L"ProductVersion"));
+  return true;
+}
+
 bool Pause(Session& session, const Command& command) {
   int64_t milliseconds = 0;
   if (!session.ParseInt(command[1], milliseconds)) return false;
@@ -48,6 +97,10 @@ void AddProcessCommands(std::vector<CommandSpec>& commands) {
       {
           {"process", "WINDOW", "pid= gdi= user= (GetGuiResources) private_bytes= of the window's process", 1,
            1, Process},
+          {"process-image", "WINDOW", "the full path of the program the window's process runs", 1, 1,
+           ProcessImage},
+          {"file-version", "FILE", "the version resource: fixed file version, FileVersion, ProductVersion", 1, 1,
+           FileVersion},
           {"sleep", "MILLISECONDS", "waits", 1, 1, Pause},
       });
 }

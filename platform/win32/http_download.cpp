@@ -8,6 +8,7 @@
 #include "platform/win32/owned_handle.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/web_address.h"
+#include "zephyrin_version.h"
 
 namespace zephyrin {
 namespace {
@@ -63,7 +64,7 @@ class Deadline {
 };
 
 HINTERNET OpenSession(bool viaProxy) {
-  constexpr wchar_t kAgent[] = L"Zephyrin/2.4";
+  constexpr wchar_t kAgent[] = L"Zephyrin/" ZEPHYRIN_VERSION_TEXT;
   if (!viaProxy) {
     return WinHttpOpen(kAgent, WINHTTP_ACCESS_TYPE_NO_PROXY, WINHTTP_NO_PROXY_NAME, WINHTTP_NO_PROXY_BYPASS,
                        0);

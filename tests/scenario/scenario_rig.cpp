@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chrome/main_window_layout.h"
+#include "zephyrin_version.h"
 
 namespace zephyrin::testing {
 namespace {
@@ -34,7 +35,7 @@ Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom)
 
 ScenarioRig::ScenarioRig(const ScenarioOptions& options) : options_(options), nextSeed_(options.gameSeed) {
   mainWindow = sim.windows.Create(
-      {.className = "#32770", .title = "Zephyrin 2.4 - Zove version", .rect = kMainRect, .topmost = true});
+      {.className = "#32770", .title = ZEPHYRIN_TITLE, .rect = kMainRect, .topmost = true});
   autoPlayButton =
       sim.windows.Create({.className = "Button", .title = "AutoPlay", .rect = kAutoPlayRect, .parent = mainWindow});
   assistant = std::make_unique<Assistant>(
