@@ -6,6 +6,7 @@
 
 #include "e2e/driver/commands.h"
 #include "platform/win32/owned_handle.h"
+#include "platform/win32/wide_text.h"
 
 namespace zephyrin::driver {
 namespace {
@@ -40,6 +41,22 @@ bool Pause(Session& session, const Command& command) {
   return true;
 }
 
+// Holds a file open without sharing it, as another program may, for the given time; "held" is
+// printed once it is held.
+bool HoldFile(Session& session, const Command& command) {
+  int64_t seconds = 0;
+  if (!session.ParseSeconds(command, 2, seconds)) return false;
+  const OwnedHandle<HANDLE, CloseHandle> file([&] {
+    const HANDLE opened = CreateFileW(WideFromUtf8(command[1]).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return opened == INVALID_HANDLE_VALUE ? nullptr : opened;
+  }());
+  if (!file.get()) return session.Fail("cannot open " + command[1] + " (error " + std::to_string(GetLastError()) + ")");
+  session.Print("held");
+  Sleep(static_cast<DWORD>(seconds * 1000));
+  return true;
+}
+
 }  // namespace
 
 void AddProcessCommands(std::vector<CommandSpec>& commands) {
@@ -49,6 +66,8 @@ void AddProcessCommands(std::vector<CommandSpec>& commands) {
           {"process", "WINDOW", "pid= gdi= user= (GetGuiResources) private_bytes= of the window's process", 1,
            1, Process},
           {"sleep", "MILLISECONDS", "waits", 1, 1, Pause},
+          {"hold-file", "FILE SECONDS", "holds the file open without sharing it for the time; prints \"held\"", 2,
+           2, HoldFile},
       });
 }
 
