@@ -33,7 +33,8 @@ sound_file() { d find-title "$DIALOG" \; item-text @ 1040 | tail -1; }
 ok_with_speed() {
   d find-title "$DIALOG" \; slide @ 1045 "$1" \; sleep 300 \; click @ 1 >/dev/null || e2e_fail "$out" "OK failed"
 }
-dialog_gone() { d find-title "$DIALOG" \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the dialog did not close"; }
+dialog_open() { d find-title "$DIALOG" >/dev/null 2>&1; }
+dialog_gone() { e2e_wait_for 20 eval '! dialog_open' || e2e_fail "$out" "the dialog did not close"; }
 # The message after a failed save (a picture of it kept as NAME.png): prints its text, then presses OK.
 message_text() {
   d wait-title "$MESSAGE_CAPTION" 20 \; wait-stable @ 10 >/dev/null || e2e_fail "$out" "no message after a failed save"

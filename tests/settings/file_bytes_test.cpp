@@ -89,8 +89,8 @@ TEST(FileBytes, WhatCannotBeReplacedIsToldAndLeftByteForByte) {
       {"missing folder", dir.File("absent/Orvantic.ini"), [] {}, FileProblem::kFolderMissing},
       {"a file where the folder should be", plain + "/Orvantic.ini", [&] { TempDirectory::Write(plain, kOld); },
        FileProblem::kFolderMissing},
-      // The kernel's process folder takes no new file, whoever asks.
-      {"folder that takes no new file", "/proc/Orvantic.ini", [] {}, FileProblem::kFolderRefused},
+      // The kernel's system folder takes no new file, whoever asks.
+      {"folder that takes no new file", "/sys/Orvantic.ini", [] {}, FileProblem::kFolderRefused},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
