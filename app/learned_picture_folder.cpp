@@ -21,7 +21,9 @@ void LearnedPictureFolder::Keep(int resourceId, const Bitmap& picture) {
   if (bytes.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(PathFromUtf8(path_), error);
-  ReplaceFileBytes(FileOf(resourceId), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  // A picture that cannot be kept is learned again on the next run.
+  static_cast<void>(ReplaceFileBytes(FileOf(resourceId),
+                                     std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())));
 }
 
 std::vector<LearnedPicture> LearnedPictureFolder::Load() const {

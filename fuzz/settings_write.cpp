@@ -1,6 +1,6 @@
 // One key written into any settings file: reading it back gives what a read of the same write into an
-// empty file gives, writing it again changes nothing, the file keeps its encoding, and every other key
-// reads as before.
+// empty file gives, writing it again changes nothing, the file keeps its encoding (or a code-page file
+// becomes UTF-16), and every other key reads as before.
 // Input: separator, section, key, value, each ended by the separator, then the file's bytes.
 #include <cstddef>
 #include <cstdint>
@@ -55,7 +55,8 @@ std::string_view ByteOrderMark(ProfileEncoding encoding) {
   switch (encoding) {
     case ProfileEncoding::kUtf16Le: return "\xFF\xFE";
     case ProfileEncoding::kUtf8Bom: return "\xEF\xBB\xBF";
-    case ProfileEncoding::kPlain: break;
+    case ProfileEncoding::kCodePage:
+    case ProfileEncoding::kUtf8: break;
   }
   return {};
 }
@@ -76,7 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string after = SetProfileValue(before.View(), s, k, v);
   const ProfileText beforeText = ScanProfileText(before.View());
-  FUZZ_CHECK(ScanProfileText(after).encoding == beforeText.encoding);
+  // A code-page file that cannot carry the text becomes UTF-16; every other file keeps its encoding
+  // (a UTF-8 file without a mark may come out as plain ASCII, which is the same bytes in the code page).
+  const ProfileEncoding afterEncoding = ScanProfileText(after).encoding;
+  FUZZ_CHECK(afterEncoding == beforeText.encoding ||
+             (beforeText.encoding == ProfileEncoding::kCodePage && afterEncoding == ProfileEncoding::kUtf16Le) ||
+             (beforeText.encoding == ProfileEncoding::kUtf8 && afterEncoding == ProfileEncoding::kCodePage));
 
   // Names that do not survive a write even into an empty file (a "]" in the section, an "=" in the key,
   // text the file's encoding cannot hold) are the caller's mistake: such a write only must not crash.

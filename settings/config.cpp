@@ -33,14 +33,21 @@ std::string CConfig::GetString(std::string_view section, std::string_view key,
   return value ? std::move(*value) : ClipProfileDefault(defaultValue);
 }
 
-bool CConfig::WriteInt(std::string_view section, std::string_view key, int32_t value) const {
+FileProblem CConfig::WriteInt(std::string_view section, std::string_view key, int32_t value) const {
   return WriteString(section, key, std::to_string(value));
 }
 
-bool CConfig::WriteString(std::string_view section, std::string_view key, std::string_view text) const {
+FileProblem CConfig::WriteString(std::string_view section, std::string_view key, std::string_view text) const {
+  const ProfileEntry entry{section, key, text};
+  return WriteStrings(std::span(&entry, 1));
+}
+
+FileProblem CConfig::WriteStrings(std::span<const ProfileEntry> entries) const {
   const FileReadResult file = ReadFileBytes(filePath_);
-  if (file.status == FileReadStatus::kFailed) return false;  // never overwrite what we could not read
-  return ReplaceFileBytes(filePath_, SetProfileValue(file.bytes, section, key, text));
+  if (file.status == FileReadStatus::kFailed) return file.problem;  // never overwrite what we could not read
+  std::string bytes = file.bytes;
+  for (const ProfileEntry& entry : entries) bytes = SetProfileValue(bytes, entry.section, entry.key, entry.text);
+  return ReplaceFileBytes(filePath_, bytes);
 }
 
 }  // namespace zephyrin

@@ -2,12 +2,21 @@
 // CConfig: reads and writes single keys of the settings file "Orvantic.ini" beside the
 // executable. It caches nothing: every call goes to the file.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "settings/file_problem.h"
 
 namespace zephyrin {
 
 inline constexpr std::string_view kSettingsFileName = "Orvantic.ini";
+
+struct ProfileEntry {
+  std::string_view section;
+  std::string_view key;
+  std::string_view text;
+};
 
 class CConfig {
  public:
@@ -27,9 +36,11 @@ class CConfig {
   std::string GetString(std::string_view section, std::string_view key, std::string_view defaultValue) const;
 
   // Write the key's text, creating the file and the section as needed and leaving the rest of
-  // the file as it was. False when the file could not be read or written (callers may ignore it).
-  bool WriteInt(std::string_view section, std::string_view key, int32_t value) const;
-  bool WriteString(std::string_view section, std::string_view key, std::string_view text) const;
+  // the file as it was; kNone when written, else why the file could not be read or replaced.
+  FileProblem WriteInt(std::string_view section, std::string_view key, int32_t value) const;
+  FileProblem WriteString(std::string_view section, std::string_view key, std::string_view text) const;
+  // Several keys in one replacement of the file, in their order: all are written or none.
+  FileProblem WriteStrings(std::span<const ProfileEntry> entries) const;
 
  private:
   struct FileTag {};

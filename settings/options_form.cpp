@@ -19,4 +19,11 @@ void AfterPlayTimeChosen(Settings& shown) { shown.AlwaysPlayAgain = true; }
 
 std::string PlaySpeedCaption(int32_t speed) { return "Play Speed        " + std::to_string(speed) + "  "; }
 
+std::string SaveFailedMessage(std::string_view filePath, FileProblem problem) {
+  std::string message = "Your options could not be saved to ";
+  message.append(filePath).append(":\n").append(DescribeFileProblem(problem));
+  message.append(".\n\nThey apply until Zephyrin is closed.");
+  return message;
+}
+
 }  // namespace zephyrin

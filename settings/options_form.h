@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "settings/file_problem.h"
 #include "settings/settings.h"
 
 namespace zephyrin {
@@ -34,5 +35,9 @@ void AfterPlayTimeChosen(Settings& shown);
 
 // The caption of the "Play Speed" group: the words, eight blanks, the speed, two blanks.
 std::string PlaySpeedCaption(int32_t speed);
+
+// What OK tells the user when the settings file could not be saved, under the program's caption.
+inline constexpr std::string_view kSaveFailedCaption = "Zephyrin";
+std::string SaveFailedMessage(std::string_view filePath, FileProblem problem);
 
 }  // namespace zephyrin

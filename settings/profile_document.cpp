@@ -130,11 +130,14 @@ std::string SetProfileValue(std::string_view fileBytes, std::string_view section
     insert.append(key).append("=").append(value).append(eol);
   }
 
-  std::string result;
-  const std::string encoded = EncodeProfileText(insert, text.encoding);
-  result.reserve(fileBytes.size() + encoded.size());
-  result.append(fileBytes.substr(0, replaceBegin)).append(encoded).append(fileBytes.substr(replaceEnd));
-  return result;
+  if (const std::optional<std::string> encoded = EncodeProfileText(insert, text.encoding)) {
+    std::string result;
+    result.reserve(fileBytes.size() + encoded->size());
+    result.append(fileBytes.substr(0, replaceBegin)).append(*encoded).append(fileBytes.substr(replaceEnd));
+    if (text.encoding != ProfileEncoding::kCodePage || ProfileEncodingOf(result) == text.encoding) return result;
+  }
+  // The code page cannot carry the text, or its bytes would make the file read as UTF-8.
+  return SetProfileValue(CodePageFileAsUtf16(fileBytes), section, key, value);
 }
 
 int32_t ParseProfileInt(std::string_view value) {

@@ -14,7 +14,8 @@
 //    character boundary.
 //  - A write replaces only the line of the key, keeping the key's spelling in the file; a new key
 //    goes after the last key of its section (right after the heading when it has none); a new
-//    section goes at the end of the file. Every other byte stays as it was.
+//    section goes at the end of the file. Every other byte stays as it was, unless the text
+//    does not fit the file's code page: then the file becomes UTF-16 (see profile_text.h).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

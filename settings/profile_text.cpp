@@ -1,12 +1,30 @@
 #include "settings/profile_text.h"
 
+#include <algorithm>
+
 #include "settings/utf16.h"
+#include "settings/utf8.h"
+#include "settings/windows_1252.h"
 
 namespace zephyrin {
 namespace {
 
 constexpr std::string_view kUtf16Bom = "\xFF\xFE";
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+std::string DecodeLine(std::string_view content, ProfileEncoding encoding) {
+  switch (encoding) {
+    case ProfileEncoding::kUtf16Le: return Utf16LeToUtf8(content);
+    case ProfileEncoding::kCodePage: return DecodeWindows1252(content);
+    case ProfileEncoding::kUtf8:
+    case ProfileEncoding::kUtf8Bom: break;
+  }
+  return std::string(content);
+}
 
 // Positions in the file are counted in code units of `unit` bytes (1 or 2).
 class UnitReader {
@@ -38,16 +56,18 @@ size_t FindLineEnd(std::string_view bytes, const UnitReader& reader, size_t from
 
 }  // namespace
 
+ProfileEncoding ProfileEncodingOf(std::string_view bytes) {
+  if (bytes.substr(0, 2) == kUtf16Bom) return ProfileEncoding::kUtf16Le;
+  if (bytes.substr(0, 3) == kUtf8Bom) return ProfileEncoding::kUtf8Bom;
+  return !IsAscii(bytes) && IsValidUtf8(bytes) ? ProfileEncoding::kUtf8 : ProfileEncoding::kCodePage;
+}
+
 ProfileText ScanProfileText(std::string_view bytes) {
   ProfileText text;
-  size_t begin = 0;
-  if (bytes.substr(0, 2) == kUtf16Bom) {
-    text.encoding = ProfileEncoding::kUtf16Le;
-    begin = 2;
-  } else if (bytes.substr(0, 3) == kUtf8Bom) {
-    text.encoding = ProfileEncoding::kUtf8Bom;
-    begin = 3;
-  }
+  text.encoding = ProfileEncodingOf(bytes);
+  const size_t begin = text.encoding == ProfileEncoding::kUtf16Le ? kUtf16Bom.size()
+                       : text.encoding == ProfileEncoding::kUtf8Bom ? kUtf8Bom.size()
+                                                                    : 0;
   const size_t unit = text.encoding == ProfileEncoding::kUtf16Le ? 2 : 1;
   const UnitReader reader(bytes, unit);
   // An odd trailing byte of a UTF-16 file belongs to no line and stays where it is.
@@ -71,15 +91,25 @@ ProfileText ScanProfileText(std::string_view bytes) {
       }
     }
     const std::string_view content = bytes.substr(line.begin, line.contentEnd - line.begin);
-    line.text = unit == 2 ? Utf16LeToUtf8(content) : std::string(content);
+    line.text = DecodeLine(content, text.encoding);
     pos = line.end;
     text.lines.push_back(std::move(line));
   }
   return text;
 }
 
-std::string EncodeProfileText(std::string_view text, ProfileEncoding encoding) {
-  return encoding == ProfileEncoding::kUtf16Le ? Utf8ToUtf16Le(text) : std::string(text);
+std::optional<std::string> EncodeProfileText(std::string_view text, ProfileEncoding encoding) {
+  switch (encoding) {
+    case ProfileEncoding::kUtf16Le: return Utf8ToUtf16Le(text);
+    case ProfileEncoding::kCodePage: return EncodeWindows1252(text);
+    case ProfileEncoding::kUtf8:
+    case ProfileEncoding::kUtf8Bom: break;
+  }
+  return ValidUtf8(text);
+}
+
+std::string CodePageFileAsUtf16(std::string_view bytes) {
+  return std::string(kUtf16Bom) + Utf8ToUtf16Le(DecodeWindows1252(bytes));
 }
 
 }  // namespace zephyrin

@@ -1,5 +1,7 @@
 #include "settings/settings.h"
 
+#include <array>
+
 namespace zephyrin {
 namespace {
 
@@ -26,10 +28,6 @@ bool ReadFlag(const CConfig& config, const Key& key, bool fallback) {
   return ReadInt(config, key, fallback ? 1 : 0) != 0;
 }
 
-bool WriteInt(const CConfig& config, const Key& key, int32_t value) {
-  return config.WriteInt(key.section, key.name, value);
-}
-
 }  // namespace
 
 Settings DefaultSettings() {
@@ -46,6 +44,11 @@ void ApplyPlayTimeRule(Settings& settings) {
   if (settings.PlayTime < kPlayTimeNoLimit && !settings.AlwaysPlayAgain) settings.AlwaysPlayAgain = true;
 }
 
+void ApplyLoadRules(Settings& settings) {
+  settings.PlaySpeed = ValidPlaySpeed(settings.PlaySpeed);
+  ApplyPlayTimeRule(settings);
+}
+
 void LoadSettings(Settings& settings, const CConfig& config) {
   const Settings defaults = DefaultSettings();
   settings.PlaySpeed = ReadInt(config, kPlaySpeed, defaults.PlaySpeed);
@@ -56,26 +59,36 @@ void LoadSettings(Settings& settings, const CConfig& config) {
   settings.PlayTime = ReadInt(config, kPlayTime, defaults.PlayTime);
   settings.PlaySoundOnStart = ReadFlag(config, kPlaySoundOnStart, defaults.PlaySoundOnStart);
   settings.SoundFile = config.GetString(kSoundFile.section, kSoundFile.name, defaults.SoundFile);
-  settings.PlaySpeed = ValidPlaySpeed(settings.PlaySpeed);
-  ApplyPlayTimeRule(settings);
+  ApplyLoadRules(settings);
 }
 
 void LoadSettings(Settings& settings, std::string_view modulePath) { LoadSettings(settings, CConfig(modulePath)); }
 
-bool SaveSettings(const Settings& settings, const CConfig& config) {
-  bool written = WriteInt(config, kPlaySpeed, settings.PlaySpeed);
-  written &= WriteInt(config, kAlwaysHint, settings.AlwaysHint ? 1 : 0);
-  written &= WriteInt(config, kMinimizeToTray, settings.MinimizeToTray ? 1 : 0);
-  written &= WriteInt(config, kAlwaysOnTop, settings.AlwaysOnTop ? 1 : 0);
-  written &= WriteInt(config, kAlwaysPlayAgain, settings.AlwaysPlayAgain ? 1 : 0);
-  written &= WriteInt(config, kPlayTime, settings.PlayTime);
-  written &= WriteInt(config, kPlaySoundOnStart, settings.PlaySoundOnStart ? 1 : 0);
-  written &= config.WriteString(kSoundFile.section, kSoundFile.name, settings.SoundFile);
-  return written;
+FileProblem SaveSettings(const Settings& settings, const CConfig& config) {
+  const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+  const std::array<std::string, 8> texts = {
+      std::to_string(settings.PlaySpeed),   flag(settings.AlwaysHint),      flag(settings.MinimizeToTray),
+      flag(settings.AlwaysOnTop),           flag(settings.AlwaysPlayAgain), std::to_string(settings.PlayTime),
+      flag(settings.PlaySoundOnStart),      settings.SoundFile,
+  };
+  const std::array<Key, 8> keys = {kPlaySpeed,       kAlwaysHint, kMinimizeToTray,   kAlwaysOnTop,
+                                   kAlwaysPlayAgain, kPlayTime,   kPlaySoundOnStart, kSoundFile};
+  std::array<ProfileEntry, 8> entries;
+  for (size_t i = 0; i < entries.size(); ++i) entries[i] = {keys[i].section, keys[i].name, texts[i]};
+  return config.WriteStrings(entries);
 }
 
-bool SaveSettings(const Settings& settings, std::string_view modulePath) {
+FileProblem SaveSettings(const Settings& settings, std::string_view modulePath) {
   return SaveSettings(settings, CConfig(modulePath));
+}
+
+void TakeChosenSettings(Settings& settings, const Settings& chosen, FileProblem saved, const CConfig& config) {
+  if (saved == FileProblem::kNone) {
+    LoadSettings(settings, config);
+    return;
+  }
+  settings = chosen;
+  ApplyLoadRules(settings);
 }
 
 }  // namespace zephyrin

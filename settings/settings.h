@@ -36,15 +36,24 @@ int32_t ValidPlaySpeed(int32_t speed);
 // (PlayTime below 6), AlwaysPlayAgain is switched on.
 void ApplyPlayTimeRule(Settings& settings);
 
-// Fills `settings` from the file (missing keys give their defaults), corrects an out-of-range
-// PlaySpeed to 2 and applies the play-time rule. Writes nothing back.
+// What a load makes of values read from the file: an out-of-range PlaySpeed becomes 2, and the
+// play-time rule holds.
+void ApplyLoadRules(Settings& settings);
+
+// Fills `settings` from the file (missing keys give their defaults) and applies the load rules.
+// Writes nothing back.
 void LoadSettings(Settings& settings, const CConfig& config);
 void LoadSettings(Settings& settings, std::string_view modulePath);
 
 // Writes the eight keys in their order (PlaySpeed, AlwaysHint, MinimizeToTray, AlwaysOnTop,
-// AlwaysPlayAgain, PlayTime, PlaySoundOnStart, SoundFile), booleans as 1 or 0. True when every
-// write succeeded.
-bool SaveSettings(const Settings& settings, const CConfig& config);
-bool SaveSettings(const Settings& settings, std::string_view modulePath);
+// AlwaysPlayAgain, PlayTime, PlaySoundOnStart, SoundFile), booleans as 1 or 0, in one
+// replacement of the file. kNone when written; otherwise the file is as it was.
+FileProblem SaveSettings(const Settings& settings, const CConfig& config);
+FileProblem SaveSettings(const Settings& settings, std::string_view modulePath);
+
+// After OK in the options dialog saved `chosen` with the result `saved`: a saved file is loaded
+// again; a file that could not be saved is left alone and `chosen` holds (with the load rules)
+// until the program ends, so the user's choice is not lost.
+void TakeChosenSettings(Settings& settings, const Settings& chosen, FileProblem saved, const CConfig& config);
 
 }  // namespace zephyrin

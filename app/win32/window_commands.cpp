@@ -66,7 +66,7 @@ void WindowCommands::Options() {
   Settings& settings = hooks_.ProgramSettings();
   CProgramOptions dialog(window_.GetSafeHwnd(), settings, shell_, hooks_.ExecutablePath(), optionsIcons_);
   if (dialog.DoModal() != IDOK) return;
-  LoadSettings(settings, hooks_.ExecutablePath());
+  TakeChosenSettings(settings, dialog.Chosen(), dialog.SaveProblem(), CConfig(hooks_.ExecutablePath()));
   PlaceTopmost(window_.GetSafeHwnd(), settings.AlwaysOnTop);
 }
 

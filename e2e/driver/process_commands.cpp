@@ -89,6 +89,22 @@ bool Pause(Session& session, const Command& command) {
   return true;
 }
 
+// Holds a file open without sharing it, as another program may, for the given time; "held" is
+// printed once it is held.
+bool HoldFile(Session& session, const Command& command) {
+  int64_t seconds = 0;
+  if (!session.ParseSeconds(command, 2, seconds)) return false;
+  const OwnedHandle<HANDLE, CloseHandle> file([&] {
+    const HANDLE opened = CreateFileW(WideFromUtf8(command[1]).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return opened == INVALID_HANDLE_VALUE ? nullptr : opened;
+  }());
+  if (!file.get()) return session.Fail("cannot open " + command[1] + " (error " + std::to_string(GetLastError()) + ")");
+  session.Print("held");
+  Sleep(static_cast<DWORD>(seconds * 1000));
+  return true;
+}
+
 }  // namespace
 
 void AddProcessCommands(std::vector<CommandSpec>& commands) {
@@ -102,6 +118,8 @@ void AddProcessCommands(std::vector<CommandSpec>& commands) {
           {"file-version", "FILE", "the version resource: fixed file version, FileVersion, ProductVersion", 1, 1,
            FileVersion},
           {"sleep", "MILLISECONDS", "waits", 1, 1, Pause},
+          {"hold-file", "FILE SECONDS", "holds the file open without sharing it for the time; prints \"held\"", 2,
+           2, HoldFile},
       });
 }
 

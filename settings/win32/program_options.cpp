@@ -8,6 +8,7 @@
 #include "platform/win32/window_text.h"
 #include "settings/paths.h"
 #include "toolkit/file_dialog.h"
+#include "toolkit/message_box.h"
 
 namespace zephyrin {
 
@@ -135,7 +136,11 @@ void CProgramOptions::OnDefault() {
 
 void CProgramOptions::SaveSettings() {
   ReadControls();
-  zephyrin::SaveSettings(shown_, modulePath_);  // a failed write is not reported
+  const CConfig config(modulePath_);
+  saveProblem_ = zephyrin::SaveSettings(shown_, config);
+  if (saveProblem_ == FileProblem::kNone) return;
+  ShowMessageBox(hwnd_, SaveFailedMessage(config.FilePath(), saveProblem_), kSaveFailedCaption,
+                 MB_OK | MB_ICONWARNING);
 }
 
 void CProgramOptions::OnOK() {

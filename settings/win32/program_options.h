@@ -1,8 +1,9 @@
 #pragma once
 // CProgramOptions: the modal "Program options" dialog (template 130). It opens on the program's
 // settings, keeps its controls consistent while the user works, and on OK writes all eight
-// settings to the settings file; Cancel writes nothing. It never changes the settings record:
-// the caller reloads the file after OK.
+// settings to the settings file, telling the user when the file could not be saved; Cancel
+// writes nothing. It never changes the settings record: after OK the caller takes Chosen() with
+// SaveProblem() (see TakeChosenSettings).
 #include <string>
 
 #include "platform/shell.h"
@@ -38,6 +39,10 @@ class CProgramOptions : public CDialog {
   // are taken beside it. The icons stay the caller's.
   CProgramOptions(HWND parent, const Settings& settings, Shell& shell, std::string modulePath, Icons icons);
 
+  // After OK: the settings the controls held, and why they could not be saved (kNone when saved).
+  const Settings& Chosen() const { return shown_; }
+  FileProblem SaveProblem() const { return saveProblem_; }
+
  protected:
   BOOL OnInitDialog() override;
   void DoDataExchange() override;
@@ -46,7 +51,7 @@ class CProgramOptions : public CDialog {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  // Writes the settings file from the controls.
+  // Writes the settings file from the controls; a failure is shown to the user.
   void SaveSettings();
   // The check boxes, sound file, slider and list into shown_, and back.
   void ReadControls();
@@ -66,6 +71,7 @@ class CProgramOptions : public CDialog {
   std::string modulePath_;
   Icons icons_;
   Settings shown_;  // what the controls showed when last read
+  FileProblem saveProblem_ = FileProblem::kNone;
 
   CButton browseButton_;
   CButton playButton_;

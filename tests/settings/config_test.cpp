@@ -8,6 +8,7 @@
 
 #include "settings/file_bytes.h"
 #include "settings/profile_document.h"
+#include "tests/settings/file_problem_printer.h"
 #include "tests/settings/temp_directory.h"
 
 namespace zephyrin {
@@ -30,9 +31,9 @@ TEST(Config, AMissingFileGivesDefaultsAndIsNotCreated) {
 TEST(Config, WritesCreateTheFileAndReadBack) {
   const TempDirectory dir;
   const CConfig config(dir.File("Zephyrin.exe"));
-  EXPECT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", -1));
-  EXPECT_TRUE(config.WriteString("SOUND", "SoundFile:", "C:\\Sounds\\a b.wav"));
-  EXPECT_TRUE(config.WriteInt("AUTO-PLAY", "PlayTime:", 3));
+  EXPECT_EQ(config.WriteInt("AUTO-PLAY", "PlayTime:", -1), FileProblem::kNone);
+  EXPECT_EQ(config.WriteString("SOUND", "SoundFile:", "C:\\Sounds\\a b.wav"), FileProblem::kNone);
+  EXPECT_EQ(config.WriteInt("AUTO-PLAY", "PlayTime:", 3), FileProblem::kNone);
   EXPECT_EQ(TempDirectory::Read(config.FilePath()),
             "[AUTO-PLAY]\r\nPlayTime:=3\r\n[SOUND]\r\nSoundFile:=C:\\Sounds\\a b.wav\r\n");
   EXPECT_EQ(config.GetInt("auto-play", "playtime:", 6), 3);
@@ -42,7 +43,7 @@ TEST(Config, WritesCreateTheFileAndReadBack) {
 TEST(Config, NonAsciiPathsWork) {
   const TempDirectory dir("Spiele-Gr\xC3\xBC\xC3\x9F" "e-\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0");
   const CConfig config(dir.File("Zephyrin.exe"));
-  EXPECT_TRUE(config.WriteString("SOUND", "SoundFile:", "\xC3\xA9t\xC3\xA9.wav"));
+  EXPECT_EQ(config.WriteString("SOUND", "SoundFile:", "\xC3\xA9t\xC3\xA9.wav"), FileProblem::kNone);
   EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "\xC3\xA9t\xC3\xA9.wav");
 }
 
@@ -50,12 +51,12 @@ TEST(Config, WhatCannotBeWrittenOrReadIsLeftAlone) {
   const TempDirectory dir;
   // No directory: nothing is created.
   const CConfig missingDirectory(dir.File("absent/Zephyrin.exe"));
-  EXPECT_FALSE(missingDirectory.WriteInt("SPEED", "PlaySpeed:", 3));
+  EXPECT_EQ(missingDirectory.WriteInt("SPEED", "PlaySpeed:", 3), FileProblem::kFolderMissing);
   EXPECT_FALSE(TempDirectory::Exists(dir.File("absent")));
   // Something that exists but cannot be read as a file is never overwritten.
   const CConfig unreadable = CConfig::AtFile(dir.File("folder.ini"));
   std::filesystem::create_directory(PathFromUtf8(unreadable.FilePath()));
-  EXPECT_FALSE(unreadable.WriteInt("SPEED", "PlaySpeed:", 3));
+  EXPECT_EQ(unreadable.WriteInt("SPEED", "PlaySpeed:", 3), FileProblem::kNotAFile);
   EXPECT_TRUE(std::filesystem::is_directory(PathFromUtf8(unreadable.FilePath())));
   EXPECT_EQ(unreadable.GetInt("SPEED", "PlaySpeed:", 2), 2);
   // Nor is a file too large to read (sparse here, so the test stays cheap).
@@ -63,7 +64,7 @@ TEST(Config, WhatCannotBeWrittenOrReadIsLeftAlone) {
   TempDirectory::Write(oversized.FilePath(), "[SPEED]\r\nPlaySpeed:=5\r\n");
   std::filesystem::resize_file(PathFromUtf8(oversized.FilePath()), kMaxFileBytes + 1);
   EXPECT_EQ(oversized.GetInt("SPEED", "PlaySpeed:", 2), 2);
-  EXPECT_FALSE(oversized.WriteInt("SPEED", "PlaySpeed:", 3));
+  EXPECT_EQ(oversized.WriteInt("SPEED", "PlaySpeed:", 3), FileProblem::kTooLarge);
   EXPECT_EQ(std::filesystem::file_size(PathFromUtf8(oversized.FilePath())), kMaxFileBytes + 1);
   EXPECT_EQ(ReadFileBytes(oversized.FilePath()).status, FileReadStatus::kFailed);
 }
@@ -76,7 +77,7 @@ TEST(Config, HugeValuesAreClippedAndSurviveOtherWrites) {
   TempDirectory::Write(config.FilePath(), before);
   EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), std::string(kProfileStringMax, '7'));
   config.GetInt("SPEED", "PlaySpeed:", 2);  // wraps around; must not crash
-  EXPECT_TRUE(config.WriteInt("SOUND", "PlaySoundOnStart2:", 1));
+  EXPECT_EQ(config.WriteInt("SOUND", "PlaySoundOnStart2:", 1), FileProblem::kNone);
   EXPECT_EQ(TempDirectory::Read(config.FilePath()),
             "[SOUND]\r\nSoundFile:=" + huge + "\r\nPlaySoundOnStart2:=1\r\n[SPEED]\r\nPlaySpeed:=" + huge + "\r\n");
 }
@@ -91,7 +92,7 @@ TEST(Config, BinaryJunkReadsAsDefaultsAndStillTakesWrites) {
     if (seed % 2 == 0) junk.replace(0, 2, "\xFF\xFE");  // also as UTF-16
     TempDirectory::Write(config.FilePath(), junk);
     EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 2), 2) << seed;
-    EXPECT_TRUE(config.WriteString("SOUND", "SoundFile:", "x.wav")) << seed;
+    EXPECT_EQ(config.WriteString("SOUND", "SoundFile:", "x.wav"), FileProblem::kNone) << seed;
     EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "x.wav") << seed;
     EXPECT_EQ(TempDirectory::Read(config.FilePath()).substr(0, junk.size()), junk) << seed;
   }

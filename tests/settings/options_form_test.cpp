@@ -108,5 +108,14 @@ TEST(ConfiguredSoundPath, ResolvesBesideTheExecutableAndEmptyMeansNothing) {
   EXPECT_EQ(ConfiguredSoundPath("C:\\Games\\Zephyrin.exe", ""), "");
 }
 
+TEST(OptionsForm, SaveFailedMessageNamesTheFileAndTheReason) {
+  EXPECT_EQ(SaveFailedMessage("C:\\Games\\Zephyrin\\Orvantic.ini", FileProblem::kReadOnly),
+            "Your options could not be saved to C:\\Games\\Zephyrin\\Orvantic.ini:\n"
+            "The file is read-only.\n\nThey apply until Zephyrin is closed.");
+  EXPECT_EQ(SaveFailedMessage("Z:\\o.ini", FileProblem::kLocked),
+            "Your options could not be saved to Z:\\o.ini:\nAnother program is using the file.\n\n"
+            "They apply until Zephyrin is closed.");
+}
+
 }  // namespace
 }  // namespace zephyrin

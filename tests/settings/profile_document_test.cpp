@@ -7,6 +7,7 @@
 #include <string>
 
 #include "settings/utf16.h"
+#include "settings/utf8.h"
 
 namespace zephyrin {
 namespace {
@@ -144,6 +145,52 @@ TEST(ProfileDocument, Utf16FilesStayUtf16AndUnchangedBytesStayPut) {
   EXPECT_EQ(SetProfileValue(kUtf16Bom, "S", "k", "v"), u16("[S]\r\nk=v\r\n"));
   // An odd trailing byte belongs to no line and stays last.
   EXPECT_EQ(SetProfileValue(u16("[A]\r\n") + "\x41", "A", "k", "v"), u16("[A]\r\nk=v\r\n") + "\x41");
+}
+
+TEST(ProfileDocument, FilesWithoutAMarkAreReadInTheCodePageUnlessTheyAreUtf8) {
+  const struct {
+    const char* what;
+    std::string file;
+    const char* key;
+    std::string value;
+  } cases[] = {
+      {"code page, as Notepad saves it", "[S]\r\nSoundFile:=d\xE9marrage.wav\r\n", "SoundFile:", "d\xC3\xA9marrage.wav"},
+      {"code page euro sign and undefined byte", "[S]\r\nk=\x80\x81\r\n", "k", "\xE2\x82\xAC\xC2\x81"},
+      {"UTF-8 without a mark", "[S]\r\nSoundFile:=d\xC3\xA9marrage.wav\r\n", "SoundFile:", "d\xC3\xA9marrage.wav"},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF[S]\r\nSoundFile:=d\xC3\xA9marrage.wav\r\n", "SoundFile:",
+       "d\xC3\xA9marrage.wav"},
+      // One byte that is not UTF-8 makes the whole file code page, as Windows reads every such file.
+      {"UTF-8 look-alike in a code-page file", "[S]\r\na=\xC3\xA9\r\nb=\xE9\r\n", "a", "\xC3\x83\xC2\xA9"},
+      {"the code-page line beside it", "[S]\r\na=\xC3\xA9\r\nb=\xE9\r\n", "b", "\xC3\xA9"},
+      {"UTF-16", kUtf16Bom + "[\0S\0]\0\n\0k\0=\0\xE9\0"s, "k", "\xC3\xA9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FindProfileValue(c.file, "S", c.key), c.value) << c.what;
+}
+
+TEST(ProfileDocument, WritesKeepTheFileInTheEncodingItWasReadIn) {
+  const std::string u16 = kUtf16Bom + Utf8ToUtf16Le("[S]\r\nk=\xC3\xA9\r\n");
+  const WriteCase cases[] = {
+      {"code page stays code page", "[S]\r\nSoundFile:=d\xE9marrage.wav\r\nk=1\r\n", "S", "k", "\xE2\x82\xAC\xC3\xBC",
+       "[S]\r\nSoundFile:=d\xE9marrage.wav\r\nk=\x80\xFC\r\n"},
+      {"code-page key spelling kept", "[S]\r\nK\x81\xE9=1\r\n", "S", "k\xC2\x81\xC3\xA9", "2", "[S]\r\nK\x81\xE9=2\r\n"},
+      {"a new file is code page", "", "S", "k", "\xC3\xA9", "[S]\r\nk=\xE9\r\n"},
+      {"an ASCII file is code page", "[S]\r\nk=1\r\n", "S", "k", "\xC3\xA9", "[S]\r\nk=\xE9\r\n"},
+      {"UTF-8 stays UTF-8", "[S]\r\na=\xC3\xBC\r\n", "S", "k", "\xC3\xA9", "[S]\r\na=\xC3\xBC\r\nk=\xC3\xA9\r\n"},
+      {"UTF-8 takes what no code page holds", "\xEF\xBB\xBF[S]\r\n", "S", "k", "\xE6\x97\xA5",
+       "\xEF\xBB\xBF[S]\r\nk=\xE6\x97\xA5\r\n"},
+      {"malformed UTF-8 does not spoil a UTF-8 file", "[S]\r\na=\xC3\xBC\r\n", "S", "k", "\xFF",
+       "[S]\r\na=\xC3\xBC\r\nk=\xEF\xBF\xBD\r\n"},
+      {"UTF-16 stays UTF-16", u16, "S", "k", "\xE6\x97\xA5", kUtf16Bom + Utf8ToUtf16Le("[S]\r\nk=\xE6\x97\xA5\r\n")},
+      // What the code page cannot hold turns the whole file into UTF-16, every character kept.
+      {"beyond the code page", "; d\xE9j\xE0 \x80\x81\r\n[S]\r\nk=1\r\n", "S", "k", "\xE6\x97\xA5.wav",
+       kUtf16Bom + Utf8ToUtf16Le("; d\xC3\xA9j\xC3\xA0 \xE2\x82\xAC\xC2\x81\r\n[S]\r\nk=\xE6\x97\xA5.wav\r\n")},
+      {"code-page bytes that would read as UTF-8", "[S]\r\nk=1\r\n", "S", "k", "\xC3\x83\xC2\xA9",
+       kUtf16Bom + Utf8ToUtf16Le("[S]\r\nk=\xC3\x83\xC2\xA9\r\n")},
+  };
+  for (const WriteCase& c : cases) {
+    ExpectWrites(c);
+    EXPECT_EQ(FindProfileValue(c.after, c.section, c.key), ValidUtf8(c.value)) << c.what;
+  }
 }
 
 TEST(Utf16, ConvertsAndReplacesWhatCannotBeDecoded) {

@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <random>
@@ -8,6 +9,7 @@
 
 #include "settings/profile_document.h"
 #include "settings/utf16.h"
+#include "tests/settings/file_problem_printer.h"
 #include "tests/settings/temp_directory.h"
 
 namespace zephyrin {
@@ -140,7 +142,7 @@ TEST_F(SettingsFile, LoadingWritesNothingBack) {
 }
 
 TEST_F(SettingsFile, SavingDefaultsFromScratchWritesTheSectionsAndKeysInOrder) {
-  EXPECT_TRUE(SaveSettings(DefaultSettings(), ModulePath()));
+  EXPECT_EQ(SaveSettings(DefaultSettings(), ModulePath()), FileProblem::kNone);
   EXPECT_EQ(TempDirectory::Read(IniPath()), kDefaultFile);
 }
 
@@ -155,7 +157,7 @@ TEST_F(SettingsFile, SavedSettingsLoadBackAndReplaceValuesInPlace) {
   settings.PlayTime = 2;
   settings.PlaySoundOnStart = true;
   settings.SoundFile = "D:\\Sounds\\start.wav";
-  EXPECT_TRUE(SaveSettings(settings, ModulePath()));
+  EXPECT_EQ(SaveSettings(settings, ModulePath()), FileProblem::kNone);
 
   std::string expected = "; mine\r\n" + kDefaultFile + "[Extra]\r\nKeep:=me\r\n";
   for (const auto& [from, to] : {std::pair{"PlaySpeed:=2", "PlaySpeed:=7"}, {"AlwaysHint:=1", "AlwaysHint:=0"},
@@ -169,6 +171,61 @@ TEST_F(SettingsFile, SavedSettingsLoadBackAndReplaceValuesInPlace) {
   Settings loaded;
   LoadSettings(loaded, ModulePath());
   ExpectSameSettings(loaded, settings);
+}
+
+TEST_F(SettingsFile, SavingWhatWasLoadedLeavesEveryByteInItsEncoding) {
+  // A file of every key, as text, then as bytes in each encoding.
+  const auto fileOf = [](const std::string& comment, const std::string& soundFile) {
+    std::string file = comment + "\r\n" + kDefaultFile;
+    file.replace(file.find("Orvantic.wav"), 12, soundFile);
+    return file;
+  };
+  const std::string text = fileOf("; r\xC3\xA9glages", "d\xC3\xA9marrage \xE2\x82\xAC.wav");
+  const struct {
+    const char* what;
+    std::string file;
+  } cases[] = {
+      {"code page", fileOf("; r\xE9glages", "d\xE9marrage \x80.wav")},
+      {"UTF-8 without a mark", text},
+      {"UTF-8 with a mark", "\xEF\xBB\xBF" + text},
+      {"UTF-16", "\xFF\xFE" + Utf8ToUtf16Le(text)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Settings loaded = LoadFrom(c.file);
+    EXPECT_EQ(loaded.SoundFile, "d\xC3\xA9marrage \xE2\x82\xAC.wav");
+    EXPECT_EQ(SaveSettings(loaded, ModulePath()), FileProblem::kNone);
+    EXPECT_EQ(TempDirectory::Read(IniPath()), c.file);
+  }
+}
+
+TEST_F(SettingsFile, ASaveRefusedLeavesTheFileAndTheChoiceHoldsForThisRun) {
+  const std::string file = "; frozen by its owner\r\n" + kDefaultFile;
+  TempDirectory::Write(IniPath(), file);
+  chmod(IniPath().c_str(), 0444);
+  Settings chosen = DefaultSettings();
+  chosen.PlaySpeed = 7;
+  chosen.AlwaysPlayAgain = false;
+  chosen.PlayTime = -1;  // the list without a selection
+  chosen.SoundFile = "d\xC3\xA9marrage.wav";
+  const CConfig config(ModulePath());
+  const FileProblem problem = SaveSettings(chosen, config);
+  EXPECT_EQ(problem, FileProblem::kReadOnly);
+  EXPECT_EQ(TempDirectory::Read(IniPath()), file);
+
+  Settings settings = DefaultSettings();
+  TakeChosenSettings(settings, chosen, problem, config);
+  Settings expected = chosen;
+  expected.AlwaysPlayAgain = true;  // as a load of PlayTime -1 gives it
+  ExpectSameSettings(settings, expected);
+
+  // Saved, the file is what counts.
+  chmod(IniPath().c_str(), 0644);
+  TempDirectory::Write(IniPath(), "[SPEED]\r\nPlaySpeed:=9\r\n");
+  TakeChosenSettings(settings, chosen, FileProblem::kNone, config);
+  Settings fromFile = DefaultSettings();
+  fromFile.PlaySpeed = 9;
+  ExpectSameSettings(settings, fromFile);
 }
 
 TEST(SettingsRules, PlaySpeedAndPlayTimeRules) {
