@@ -37,7 +37,15 @@ for binary in Zephyrin.exe Register.dll; do
     grep -viE '^(kernel32|user32|gdi32|comctl32|comdlg32|shell32|advapi32|winhttp|winmm|msvcrt|ole32|oleaut32|shlwapi|version|api-ms-win-[a-z0-9-]+)\.dll$' || true)
   e2e_expect "DLLs $binary needs beside the system's" "$foreign" "" "$out"
 done
-cmp -s "$folder/Zephyrin.exe" "$build/Zephyrin.exe" || e2e_fail "$out" "the archive's program is not the build's"
+# The archive's programs are the build's without symbols: stripped alike (one header time for
+# both), they are the same bytes.
+for binary in Zephyrin.exe Register.dll; do
+  SOURCE_DATE_EPOCH=1 x86_64-w64-mingw32-strip -o "$out/archive-$binary" "$folder/$binary"
+  SOURCE_DATE_EPOCH=1 x86_64-w64-mingw32-strip -o "$out/build-$binary" "$build/$binary"
+  cmp -s "$out/archive-$binary" "$out/build-$binary" || e2e_fail "$out" "the archive's $binary is not the build's"
+done
+[ "$(stat -c %s "$folder/Zephyrin.exe")" -lt "$(stat -c %s "$build/Zephyrin.exe")" ] ||
+  e2e_fail "$out" "the archive's program still carries its symbols"
 
 game_start "$out/game.log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --pace FAST ||
   e2e_fail "$out" "the game's window did not show"
