@@ -20,12 +20,16 @@ bool LearningSwitchedOff() {
 
 }  // namespace
 
-AssistantHooks::AssistantHooks(const Platform& platform, std::string modulePath)
-    : platform_(platform),
+AssistantHooks::AssistantHooks(Win32Platform& platform, std::string modulePath)
+    : platform_(platform.Ports()),
+      messages_(platform.Messages()),
       modulePath_(std::move(modulePath)),
       learnedPictures_(ReplaceFileName(modulePath_, kLearnedPicturesFolder)) {}
 
+AssistantHooks::~AssistantHooks() { messages_.SetDialogWindow(kNoWindow); }
+
 void AssistantHooks::Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) {
+  messages_.SetDialogWindow(mainWindow);
   const HWND autoPlay = GetDlgItem(reinterpret_cast<HWND>(mainWindow), kAutoPlayButtonId);
   const ControllerView view{window, preview, mainWindow, reinterpret_cast<WindowHandle>(autoPlay)};
   const bool learning = !LearningSwitchedOff();

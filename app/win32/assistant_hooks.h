@@ -9,6 +9,7 @@
 #include "app/learned_picture_folder.h"
 #include "app/win32/main_window_hooks.h"
 #include "platform/platform.h"
+#include "platform/win32/win32_platform.h"
 #include "settings/settings.h"
 
 namespace zephyrin {
@@ -16,7 +17,12 @@ namespace zephyrin {
 class AssistantHooks : public MainWindowHooks {
  public:
   // modulePath: the executable's full path (UTF-8); the settings file and the sound sit beside it.
-  AssistantHooks(const Platform& platform, std::string modulePath);
+  // The main window, once started, is the dialog whose keys the platform's message pump serves
+  // while a play sequence waits (Escape, Enter and Tab keep working during auto-play).
+  AssistantHooks(Win32Platform& platform, std::string modulePath);
+  ~AssistantHooks() override;
+  AssistantHooks(const AssistantHooks&) = delete;
+  AssistantHooks& operator=(const AssistantHooks&) = delete;
 
   void Start(WindowHandle mainWindow, MainWindowView& window, PreviewView& preview) override;
   bool AlwaysOnTop() const override { return ProgramSettings().AlwaysOnTop; }
@@ -36,6 +42,7 @@ class AssistantHooks : public MainWindowHooks {
 
  private:
   Platform platform_;
+  Win32MessageLoop& messages_;
   std::string modulePath_;
   LearnedPictureFolder learnedPictures_;
   std::unique_ptr<Assistant> assistant_;  // from Start on

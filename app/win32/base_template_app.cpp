@@ -7,7 +7,7 @@
 namespace zephyrin {
 
 bool CBaseTemplateApp::InitInstance() {
-  AssistantHooks hooks(platform_.Ports(), ModulePath());
+  AssistantHooks hooks(platform_, ModulePath());
   CBaseTemplateDlg dialog(hooks);
   SetMainWindow(&dialog);
   dialog.DoModal();
