@@ -165,6 +165,8 @@ class Day {
       rig_.PressButton(kAutoPlayButtonId);
       rig_.Run(3000);
     }
+    // Every disturbance leaves the game where it can be played: a day that stops here is wrong.
+    if (!rig_.AutoPlayOn()) ADD_FAILURE() << "auto-play did not take after 20 clicks, at " << rig_.Now() << " ms";
   }
 
   Random& Dice() { return random_; }
