@@ -35,6 +35,20 @@ face=$(convert "$out/window.bmp" -format '%[hex:p{'"$((cleft - left + 20))"','"$
 e2e_expect "client colour" "${face:0:6}" "$(e2e_driver "$build" pixel $((cleft + 20)) $((ctop + 20)))" "$out"
 convert "$out/window.bmp" "$out/window.png"
 
+# status-is reads the games field as "Games: 0" and refuses any other text; collapsed, the window
+# shows no statistics, and the field is refused whatever the text.
+e2e_driver "$build" find-title "$caption" \; status-is @ games "Games: 0" 10 >/dev/null ||
+  e2e_fail "$out" "status-is does not read \"Games: 0\""
+if e2e_driver "$build" find-title "$caption" \; status-is @ games "Games: 1" 0 >"$out/wrong.txt" 2>&1; then
+  e2e_fail "$out" "status-is took \"Games: 1\" for \"Games: 0\""
+fi
+e2e_driver "$build" find-title "$caption" \; click @ 1006 \; wait-stable @ 10 >/dev/null || e2e_fail "$out" "Collapse failed"
+if e2e_driver "$build" find-title "$caption" \; status-is @ games "Games: 0" 0 >"$out/collapsed.txt" 2>&1; then
+  e2e_fail "$out" "status-is read a field the collapsed window does not show"
+fi
+grep -q "not on the window" "$out/collapsed.txt" || e2e_fail "$out" "collapsed: $(cat "$out/collapsed.txt")"
+e2e_driver "$build" find-title "$caption" \; click @ 1006 \; wait-stable @ 10 >/dev/null || e2e_fail "$out" "Expand failed"
+
 e2e_driver "$build" find-title "$caption" \; syscommand @ minimize \; sleep 500 \; state @ \
   \; syscommand @ restore \; sleep 500 \; state @ >"$out/minimise.txt" || e2e_fail "$out" "minimise run failed"
 mapfile -t states <"$out/minimise.txt"

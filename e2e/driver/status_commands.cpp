@@ -65,13 +65,13 @@ Bitmap Letter(HMODULE program, int32_t width, int32_t height, const RECT& field,
   return result;
 }
 
-// Pixels of the field that differ between the two pictures of the client area.
+// Pixels of the field (inside both pictures) that differ between the two pictures of the client area.
 int64_t Differing(const Bitmap& shown, const Bitmap& expected, const RECT& field) {
   int64_t count = 0;
-  for (int32_t y = field.top; y < field.bottom && y < shown.Height(); ++y) {
+  for (int32_t y = field.top; y < field.bottom; ++y) {
     const uint8_t* a = shown.TopRow(y);
     const uint8_t* b = expected.TopRow(y);
-    for (int32_t x = field.left; x < field.right && x < shown.Width(); ++x) {
+    for (int32_t x = field.left; x < field.right; ++x) {
       if (std::memcmp(a + 3 * x, b + 3 * x, 3) != 0) ++count;
     }
   }
@@ -90,6 +90,7 @@ bool StatusIs(Session& session, const Command& command) {
   const std::wstring text = WideFromUtf8(command[3]);
 
   int64_t differing = -1;
+  bool offWindow = false;
   const bool matched = WaitFor(seconds, [&] {
     RECT client{};
     if (!IsWindowVisible(window) || !GetClientRect(window, &client)) return false;
@@ -98,12 +99,18 @@ bool StatusIs(Session& session, const Command& command) {
     const int32_t width = client.right, height = client.bottom;
     const Rect r = StatusRects(width, height)[index];
     const RECT field{r.left, r.top, r.right, r.bottom};
+    // A field the window does not show whole (the window collapsed) shows no text: comparing
+    // what is left of it would match anything.
+    offWindow = field.left < 0 || field.top < 0 || field.right > width || field.bottom > height ||
+                field.left >= field.right || field.top >= field.bottom;
+    if (offWindow) return false;
     const Bitmap expected = Letter(program.get(), width, height, field, text);
     const Bitmap shown = CaptureScreenPixels(origin.x, origin.y, width, height);
     if (!expected || !shown) return false;
     differing = Differing(shown, expected, field);
     return differing == 0;
   });
+  if (!matched && offWindow) return session.Fail("the " + command[2] + " field is not on the window");
   if (!matched) {
     return session.Fail("the " + command[2] + " field does not show \"" + command[3] + "\" (" +
                         std::to_string(differing) + " pixels differ)");
