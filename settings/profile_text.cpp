@@ -1,12 +1,12 @@
 #include "settings/profile_text.h"
 
+#include "platform/utf8.h"
 #include "settings/utf16.h"
 
 namespace zephyrin {
 namespace {
 
 constexpr std::string_view kUtf16Bom = "\xFF\xFE";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // Positions in the file are counted in code units of `unit` bytes (1 or 2).
 class UnitReader {
@@ -44,7 +44,7 @@ ProfileText ScanProfileText(std::string_view bytes) {
   if (bytes.substr(0, 2) == kUtf16Bom) {
     text.encoding = ProfileEncoding::kUtf16Le;
     begin = 2;
-  } else if (bytes.substr(0, 3) == kUtf8Bom) {
+  } else if (bytes.substr(0, 3) == kUtf8ByteOrderMark) {
     text.encoding = ProfileEncoding::kUtf8Bom;
     begin = 3;
   }
