@@ -1,6 +1,6 @@
 #pragma once
 // The pages and addresses of our web site. A site is a scheme and a host, with an optional port and
-// no trailing slash ("https://zephyrin.example"); the program's own is set at build time.
+// no trailing slash ("https://www.example.org"); the program's own is set at build time.
 #include <string>
 #include <string_view>
 
