@@ -1,5 +1,7 @@
 #include "chrome/about_links.h"
 
+#include "site/maker_site.h"
+
 namespace zephyrin {
 
 namespace {
@@ -10,9 +12,9 @@ bool Contains(const Rect& r, Point p) {
 
 }  // namespace
 
-std::optional<std::string_view> AboutLinkAt(Point point, const Rect& websiteArea, const Rect& contactArea) {
-  if (Contains(websiteArea, point)) return kMakerHomePage;
-  if (Contains(contactArea, point)) return kContactPage;
+std::optional<std::string> AboutLinkAt(Point point, const Rect& websiteArea, const Rect& contactArea) {
+  if (Contains(websiteArea, point)) return MakerPage(kHomePagePath);
+  if (Contains(contactArea, point)) return MakerPage(kContactPagePath);
   return std::nullopt;
 }
 

@@ -85,6 +85,10 @@ e2e_wait_for() {
 
 e2e_window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
 
+# Our web site as the build tree $1 was configured with (ZEPHYRIN_WEB_SITE), without a trailing slash:
+# every address of ours that a test expects is a page of it.
+e2e_web_site() { sed -n 's|^ZEPHYRIN_WEB_SITE:[A-Z]*=\(.*\)$|\1|p' "$1/CMakeCache.txt" | sed 's|/*$||'; }
+
 e2e_screenshot() { import -window root "$1" >/dev/null 2>&1 || true; }
 
 # Runs zdriver.exe from the build tree with its arguments (";" between commands), bounded in time.

@@ -22,9 +22,11 @@ browser_install
 app_start "$out/app"
 
 command 32775
-e2e_expect "Website" "$(browser_next 0)" "https://zephyrin.example/forum/" "$out"
+site=$(e2e_web_site "$build")
+[ -n "$site" ] || e2e_fail "$out" "no ZEPHYRIN_WEB_SITE in $build/CMakeCache.txt"
+e2e_expect "Website" "$(browser_next 0)" "$site/forum/" "$out"
 command 32772
-e2e_expect "Request a feature" "$(browser_next 1)" "https://zephyrin.example/request-a-feature/" "$out"
+e2e_expect "Request a feature" "$(browser_next 1)" "$site/request-a-feature/" "$out"
 
 # Instructions: a window of the library; Escape closes it.
 command 32781

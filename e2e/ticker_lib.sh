@@ -26,11 +26,12 @@ ticker_serve() {
   e2e_log "feed at $ZEPHYRIN_TICKER_URL"
 }
 
-# Writes a feed of one record valid from yesterday to tomorrow into $1/tickertext/ticker.txt.
+# Writes a feed of one record valid from yesterday to tomorrow into $1/tickertext/ticker.txt, after the
+# bytes $5 if given (a byte-order mark).
 ticker_write_feed() {
-  local root=$1 seconds=$2 tag=$3 text=$4
+  local root=$1 seconds=$2 tag=$3 text=$4 prefix=${5:-}
   mkdir -p "$root/tickertext"
-  printf '%s 0:00 AM\r\n%s 11:59 PM\r\n%s\r\n%s\r\n%s\r\n' "$(date -d yesterday +%-m/%-d/%Y)" \
+  printf '%s%s 0:00 AM\r\n%s 11:59 PM\r\n%s\r\n%s\r\n%s\r\n' "$prefix" "$(date -d yesterday +%-m/%-d/%Y)" \
     "$(date -d tomorrow +%-m/%-d/%Y)" "$seconds" "$tag" "$text" >"$root/tickertext/ticker.txt"
 }
 

@@ -14,6 +14,7 @@
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/fuzz_input.h"
 #include "platform/clock.h"
+#include "platform/utf8.h"
 #include "ticker/ticker_defaults.h"
 #include "ticker/ticker_feed.h"
 #include "ticker/ticker_item.h"
@@ -59,14 +60,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(SelectTickerText(items, TickerTags(), kForever, now, daylightBias).empty());
   FUZZ_CHECK(SelectTickerText(items, {}, elapsed, now, daylightBias).empty());
 
+  // Drawn as UTF-16; a character of the scroll is a code point, never half a surrogate pair.
+  const std::u16string wide = Utf16FromUtf8(shown);
   TickerScroll scroll;
-  const auto fits = [width](std::string_view text) {
+  const auto fits = [width](std::u16string_view text) {
     return width < 0 ? size_t{0} : std::min(text.size(), static_cast<size_t>(width));
   };
   for (int paint = 0; paint < 3; ++paint) {
-    const std::string painted = scroll.Paint(shown, fits);
-    FUZZ_CHECK(painted.size() <= 2 * shown.size() + kTickerSeparator.size());
-    FUZZ_CHECK(shown.empty() || scroll.Position() < shown.size());
+    const std::u16string painted = scroll.Paint(wide, fits);
+    FUZZ_CHECK(painted.size() <= 2 * wide.size() + kTickerSeparatorWide.size());
+    FUZZ_CHECK(wide.empty() || scroll.Position() < wide.size());
+    FUZZ_CHECK(painted.empty() || painted[0] < 0xDC00 || painted[0] > 0xDFFF);
   }
   return 0;
 }

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/utf8.h"
 #include "settings/utf16.h"
-#include "settings/utf8.h"
 #include "settings/windows_1252.h"
 
 namespace zephyrin {
 namespace {
 
 constexpr std::string_view kUtf16Bom = "\xFF\xFE";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -58,7 +57,7 @@ size_t FindLineEnd(std::string_view bytes, const UnitReader& reader, size_t from
 
 ProfileEncoding ProfileEncodingOf(std::string_view bytes) {
   if (bytes.substr(0, 2) == kUtf16Bom) return ProfileEncoding::kUtf16Le;
-  if (bytes.substr(0, 3) == kUtf8Bom) return ProfileEncoding::kUtf8Bom;
+  if (bytes.substr(0, 3) == kUtf8ByteOrderMark) return ProfileEncoding::kUtf8Bom;
   return !IsAscii(bytes) && IsValidUtf8(bytes) ? ProfileEncoding::kUtf8 : ProfileEncoding::kCodePage;
 }
 
@@ -66,7 +65,7 @@ ProfileText ScanProfileText(std::string_view bytes) {
   ProfileText text;
   text.encoding = ProfileEncodingOf(bytes);
   const size_t begin = text.encoding == ProfileEncoding::kUtf16Le ? kUtf16Bom.size()
-                       : text.encoding == ProfileEncoding::kUtf8Bom ? kUtf8Bom.size()
+                       : text.encoding == ProfileEncoding::kUtf8Bom ? kUtf8ByteOrderMark.size()
                                                                     : 0;
   const size_t unit = text.encoding == ProfileEncoding::kUtf16Le ? 2 : 1;
   const UnitReader reader(bytes, unit);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "settings/utf8.h"
+#include "platform/utf8.h"
 
 namespace zephyrin {
 namespace {
@@ -38,17 +38,10 @@ std::string Utf16LeToUtf8(std::string_view bytes) {
 }
 
 std::string Utf8ToUtf16Le(std::string_view text) {
+  const std::u16string units = Utf16FromUtf8(text);
   std::string out;
-  out.reserve(text.size() * 2);
-  for (size_t i = 0; i < text.size();) {
-    const char32_t c = NextUtf8CodePoint(text, i).value_or(kReplacementCharacter);
-    if (c >= 0x10000) {
-      AppendUnit(out, 0xD800 + ((c - 0x10000) >> 10));
-      AppendUnit(out, 0xDC00 + ((c - 0x10000) & 0x3FF));
-    } else {
-      AppendUnit(out, c);
-    }
-  }
+  out.reserve(units.size() * 2);
+  for (const char16_t unit : units) AppendUnit(out, unit);
   return out;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "settings/utf8.h"
+#include "platform/utf8.h"
 
 namespace zephyrin {
 namespace {

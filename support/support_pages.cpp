@@ -3,19 +3,16 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "platform/win32/wide_text.h"
+#include "site/maker_site.h"
+
 namespace zephyrin::support {
 
-namespace {
-
-std::wstring FromAscii(std::string_view text) { return std::wstring(text.begin(), text.end()); }
-
-}  // namespace
-
 void OpenMakerPage(std::string_view page) {
-  const std::wstring address = FromAscii(kMakerHomePage) + FromAscii(page);
+  const std::wstring address = WideFromUtf8(MakerPage(page));
   ShellExecuteW(nullptr, L"open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
-std::wstring SupportAddress() { return FromAscii(kSupportAddress); }
+std::wstring SupportAddress() { return WideFromUtf8(MakerSupportMailAddress()); }
 
 }  // namespace zephyrin::support

@@ -3,14 +3,12 @@
 #include <string>
 #include <string_view>
 
-#include "chrome/about_links.h"
-
 namespace zephyrin::support {
 
-inline constexpr std::string_view kFeatureRequestPage = "request-a-feature/";
-inline constexpr std::string_view kForumPage = "forum/";
+inline constexpr std::string_view kFeatureRequestPage = "/request-a-feature/";
+inline constexpr std::string_view kForumPage = "/forum/";
 
-// Opens a page of the maker's site (a path below its home page) in the user's browser.
+// Opens the page at `page` (a path) of our web site in the user's browser.
 void OpenMakerPage(std::string_view page);
 
 // The support mail address.

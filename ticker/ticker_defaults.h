@@ -7,8 +7,8 @@
 
 namespace zephyrin {
 
-// The feed on our own host, over TLS; fetched fresh at every start.
-inline constexpr std::string_view kTickerFeedUrl = "https://zephyrin.example/tickertext/ticker.txt";
+// The feed's page on our web site (over TLS); fetched fresh at every start.
+inline constexpr std::string_view kTickerFeedPath = "/tickertext/ticker.txt";
 // A dead server must not keep the ticker thread alive for long.
 inline constexpr uint32_t kTickerDownloadTimeoutMilliseconds = 5000;
 inline constexpr int32_t kTickerHostControlId = 1010;    // hidden static at the right end of the status bar

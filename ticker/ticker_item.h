@@ -28,5 +28,6 @@ struct TickerItem {
 
 // What runs between two texts shown in one line, and between a scrolling text's end and its start.
 inline constexpr std::string_view kTickerSeparator = " ... ";
+inline constexpr std::u16string_view kTickerSeparatorWide = u" ... ";
 
 }  // namespace zephyrin

@@ -3,6 +3,7 @@
 #include <limits>
 #include <utility>
 
+#include "platform/utf8.h"
 #include "ticker/ticker_select.h"
 
 namespace zephyrin {
@@ -12,7 +13,12 @@ TickerMarquee::TickerMarquee(std::vector<TickerItem> items, std::vector<std::str
 
 bool TickerMarquee::Select(const LocalTime& now, int32_t daylightBiasMinutes) {
   text_ = SelectTickerText(items_, tags_, refreshes_, now, daylightBiasMinutes);
+  shown_ = Utf16FromUtf8(text_);
   return !text_.empty();
+}
+
+void TickerMarquee::Paint(TickerCanvas& canvas) {
+  canvas.Draw(scroll_.Paint(shown_, [&canvas](std::u16string_view text) { return canvas.Fit(text); }));
 }
 
 bool TickerMarquee::Open(const LocalTime& now, int32_t daylightBiasMinutes) {

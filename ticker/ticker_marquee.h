@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "ticker/ticker_canvas.h"
 #include "ticker/ticker_item.h"
 #include "ticker/ticker_scroll.h"
 
@@ -22,8 +23,9 @@ class TickerMarquee {
   // it. False when nothing is left to show, i.e. the window goes.
   bool Refresh(const LocalTime& now, int32_t daylightBiasMinutes);
 
-  // The text one paint draws (see TickerScroll); each paint of a long text moves it on by one character.
-  std::string Paint(const TickerScroll::FitCount& fits) { return scroll_.Paint(text_, fits); }
+  // One paint: the text at its scroll position (see TickerScroll), decoded from the feed's UTF-8 with
+  // U+FFFD for bytes that are not, onto `canvas`. Each paint of a long text moves it on by one character.
+  void Paint(TickerCanvas& canvas);
 
   const std::string& Text() const { return text_; }
   int32_t Refreshes() const { return refreshes_; }
@@ -34,6 +36,7 @@ class TickerMarquee {
   std::vector<TickerItem> items_;
   std::vector<std::string> tags_;
   std::string text_;
+  std::u16string shown_;  // text_ as drawn
   int32_t refreshes_ = 0;
   TickerScroll scroll_;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/utf8.h"
 #include "ticker/decimal.h"
 
 namespace zephyrin {
@@ -51,7 +52,7 @@ std::optional<TickerDateTime> ReadTickerDateTime(std::string_view line) {
 
 bool ParseTickerText(std::string_view text, std::vector<TickerItem>& items) {
   items.clear();
-  text = text.substr(0, text.find('\0'));
+  text = WithoutUtf8ByteOrderMark(text.substr(0, text.find('\0')));
   TickerItem item;
   int recordLine = 0;
   size_t pos = 0;

@@ -8,8 +8,9 @@
 
 namespace zephyrin {
 
-// Splits `text` into items, replacing the contents of `items`. Lines end with LF, CR or CR LF; empty
-// lines are skipped; a NUL ends the text; an incomplete last record is dropped. Returns false when a
+// Splits `text` (UTF-8, a leading byte-order mark skipped) into items, replacing the contents of
+// `items`. Lines end with LF, CR or CR LF; empty lines are skipped; a NUL ends the text; an incomplete
+// last record is dropped; the texts are kept as they are, decoded only for drawing. Returns false when a
 // date-time line has neither a blank nor a dash: parsing stops there and the complete items stay.
 bool ParseTickerText(std::string_view text, std::vector<TickerItem>& items);
 

@@ -1,6 +1,7 @@
 #include "app/win32/room_links.h"
 
 #include "app/win32/window_command_ids.h"
+#include "site/maker_site.h"
 
 namespace zephyrin {
 
@@ -21,7 +22,7 @@ constexpr Room kRooms[] = {
 std::string RoomAddress(int command) {
   for (const Room& room : kRooms) {
     if (room.command == command) {
-      return std::string(kGameSite).append(kGamePath).append("?tab=").append(room.tab);
+      return MakerPage(std::string(kGamePath).append("?tab=").append(room.tab));
     }
   }
   return {};

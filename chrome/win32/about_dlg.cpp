@@ -5,6 +5,7 @@
 #include "chrome/about_links.h"
 #include "chrome/dialog_ids.h"
 #include "platform/win32/wide_text.h"
+#include "site/maker_site.h"
 
 namespace zephyrin {
 
@@ -56,8 +57,8 @@ void CAboutDlg::OnPaint() {
   SelectedObject font(target, linkFont_.GetSafeHandle());
   SetBkMode(target, TRANSPARENT);
   SetTextColor(target, kLinkBlue);
-  const std::pair<int, std::string_view> links[] = {{kWebsiteAreaId, kMakerSiteText},
-                                                    {kContactAreaId, kSupportAddress}};
+  const std::pair<int, std::string> links[] = {{kWebsiteAreaId, MakerSiteText()},
+                                               {kContactAreaId, MakerSupportMailAddress()}};
   for (const auto& [id, text] : links) {
     RECT area = ChildRect(GetDlgItem(id));
     const std::wstring wide = WideFromUtf8(text);
@@ -66,7 +67,7 @@ void CAboutDlg::OnPaint() {
   }
 }
 
-std::optional<std::string_view> CAboutDlg::LinkAt(POINT client) const {
+std::optional<std::string> CAboutDlg::LinkAt(POINT client) const {
   return AboutLinkAt({client.x, client.y}, ToRect(ChildRect(GetDlgItem(kWebsiteAreaId))),
                      ToRect(ChildRect(GetDlgItem(kContactAreaId))));
 }
@@ -82,7 +83,7 @@ BOOL CAboutDlg::OnSetCursor(HWND window, UINT hitTest, UINT) {
 }
 
 void CAboutDlg::OnLButtonDown(UINT, POINT point) {
-  if (const auto page = LinkAt(point)) shell_.OpenUrl(std::string(*page));
+  if (const auto page = LinkAt(point)) shell_.OpenUrl(*page);
   Default();
 }
 

@@ -28,7 +28,7 @@ class CAboutDlg : public CDialog {
 
  private:
   // The link under a point of the client area, if any.
-  std::optional<std::string_view> LinkAt(POINT client) const;
+  std::optional<std::string> LinkAt(POINT client) const;
 
   Shell& shell_;
   CFont noticeFont_;

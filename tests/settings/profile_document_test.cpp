@@ -7,7 +7,7 @@
 #include <string>
 
 #include "settings/utf16.h"
-#include "settings/utf8.h"
+#include "platform/utf8.h"
 
 namespace zephyrin {
 namespace {

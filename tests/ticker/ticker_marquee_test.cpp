@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "tests/ticker/recording_canvas.h"
 #include "ticker/ticker_defaults.h"
+#include "ticker/ticker_feed.h"
 
 namespace zephyrin {
 namespace {
@@ -20,8 +22,6 @@ LocalTime SecondsAfter(LocalTime time, int32_t seconds) {
   time.second += seconds;  // stays within the minute in these tests
   return time;
 }
-
-size_t TenFit(std::string_view text) { return std::min<size_t>(text.size(), 10); }
 
 TEST(TickerMarquee, ShowsForShowSecondsRefreshesThenGoes) {
   struct Case {
@@ -52,16 +52,63 @@ TEST(TickerMarquee, EveryRefreshSelectsAtItsOwnTime) {
 }
 
 TEST(TickerMarquee, ScrollRunsOnAcrossARefresh) {
-  const std::string first = "0123456789abcdef";
-  TickerMarquee marquee({Item(first, 100)}, TickerTags());
+  TickerMarquee marquee({Item("0123456789abcdef", 100)}, TickerTags());
   ASSERT_TRUE(marquee.Open(kNow, 0));
-  EXPECT_EQ(marquee.Paint(TenFit), first);
-  EXPECT_EQ(marquee.Paint(TenFit), first.substr(1));
-  EXPECT_EQ(marquee.Paint(TenFit), first.substr(2));
+  RecordingCanvas canvas(10);
+  for (int paint = 0; paint < 3; ++paint) marquee.Paint(canvas);
 
   // Refreshing to the same selection keeps the text running from where it was.
   ASSERT_TRUE(marquee.Refresh(SecondsAfter(kNow, 1), 0));
-  EXPECT_EQ(marquee.Paint(TenFit), first.substr(3));
+  marquee.Paint(canvas);
+  EXPECT_EQ(canvas.drawn,
+            (std::vector<std::u16string>{u"0123456789abcdef", u"123456789abcdef", u"23456789abcdef", u"3456789abcdef"}));
+}
+
+// From the feed's bytes to what the window draws: UTF-8 (after a byte-order mark or not) decoded to
+// wide text, bytes that are not UTF-8 drawn as U+FFFD.
+TEST(TickerMarquee, DrawsTheFeedsUtf8AsWideText) {
+  const std::string dates = "6/1/2019 0:00\n6/30/2019 23:59\n100\nZOVE\n";
+  struct Case {
+    const char* name;
+    std::string feed;
+    std::u16string drawn;
+  };
+  const Case cases[] = {
+      {"two-byte letters", dates + "Gr\xC3\xBC\xC3\x9F" "e", u"Gr\u00FC\u00DFe"},
+      {"byte-order mark", "\xEF\xBB\xBF" + dates + "Gr\xC3\xBC\xC3\x9F" "e", u"Gr\u00FC\u00DFe"},
+      {"three bytes and four", dates + "\xE2\x82\xAC \xE6\x97\xA5 \xF0\x9F\x8E\x88", u"\u20AC \u65E5 \U0001F388"},
+      {"Latin-1 bytes", dates + "caf\xE9 \xFF", u"caf\uFFFD \uFFFD"},
+      {"cut-off sequence", dates + "ab\xE2\x82", u"ab\uFFFD\uFFFD"},
+      {"overlong slash and a surrogate", dates + "\xC0\xAF|\xED\xA0\x80", u"\uFFFD\uFFFD|\uFFFD\uFFFD\uFFFD"},
+      {"two items", dates + "\xC3\xA4\n" + dates + "\xC3\xB6", u"\u00E4 ... \u00F6"},
+  };
+  for (const Case& c : cases) {
+    std::vector<TickerItem> items;
+    ASSERT_EQ(ReadTickerFeed(c.feed, items), "") << c.name;
+    TickerMarquee marquee(std::move(items), TickerTags());
+    EXPECT_TRUE(marquee.Open(kNow, 0)) << c.name;
+    RecordingCanvas canvas(40);
+    marquee.Paint(canvas);
+    EXPECT_EQ(canvas.drawn, std::vector<std::u16string>{c.drawn}) << c.name;
+  }
+}
+
+// A long text moves on by one character a paint, whatever its encoding's length.
+TEST(TickerMarquee, ScrollsNonAsciiTextByCharacter) {
+  // "ä€🎈b" and more: two, three and four bytes in UTF-8, the balloon a surrogate pair in UTF-16.
+  TickerMarquee marquee({Item("\xC3\xA4\xE2\x82\xAC\xF0\x9F\x8E\x88" "bcd", 100)}, TickerTags());
+  ASSERT_TRUE(marquee.Open(kNow, 0));
+  RecordingCanvas canvas(3);
+  for (int paint = 0; paint < 7; ++paint) marquee.Paint(canvas);
+  EXPECT_EQ(canvas.drawn, (std::vector<std::u16string>{
+                              u"\u00E4\u20AC\U0001F388bcd",
+                              u"\u20AC\U0001F388bcd",
+                              u"\U0001F388bcd",
+                              u"bcd",
+                              u"cd ... \u00E4\u20AC\U0001F388bcd",
+                              u"d ... \u00E4\u20AC\U0001F388bcd",
+                              u"\u00E4\u20AC\U0001F388bcd",  // back at the start after six characters
+                          }));
 }
 
 }  // namespace

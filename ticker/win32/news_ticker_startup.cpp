@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "site/maker_site.h"
 #include "ticker/ticker_defaults.h"
 #include "ticker/ticker_startup.h"
 
@@ -10,7 +11,7 @@ namespace zephyrin {
 std::string NewsTickerFeedUrl() {
   const char* address = std::getenv(kTickerUrlVariable);
   if (address && *address) return address;
-  return std::string(kTickerFeedUrl);
+  return MakerPage(kTickerFeedPath);
 }
 
 bool StartNewsTicker(StatusBarTicker& ticker, const Input& input, WindowHandle mainWindow) {

@@ -12,7 +12,7 @@ namespace zephyrin {
 // server); users never need it.
 inline constexpr char kTickerUrlVariable[] = "ZEPHYRIN_TICKER_URL";
 
-// The feed address: our own host, unless ZEPHYRIN_TICKER_URL is set and not empty.
+// The feed address: on our web site, unless ZEPHYRIN_TICKER_URL is set and not empty.
 std::string NewsTickerFeedUrl();
 
 // Starts `ticker` for `mainWindow` unless Ctrl is held down (see StartTickerUnlessCtrlHeld). Returns

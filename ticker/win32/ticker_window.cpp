@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <utility>
 
@@ -13,6 +11,7 @@
 #include "ticker/ticker_defaults.h"
 #include "ticker/ticker_errors.h"
 #include "ticker/ticker_marquee.h"
+#include "ticker/win32/gdi_ticker_canvas.h"
 
 namespace zephyrin {
 namespace {
@@ -38,9 +37,6 @@ bool RefreshSelection(TickerMarquee& marquee) {
 // Showing invalidates the whole window: the next paint draws the text from its first character.
 void Show(HWND window) { ShowWindow(window, SW_SHOWNA); }
 
-int ClampedLength(size_t length) { return static_cast<int>(std::min<size_t>(length, INT_MAX)); }
-
-// The feed is 8-bit text, one byte a character: measured and drawn with the ANSI calls.
 void Paint(HWND window, TickerWindowState& state) {
   PAINTSTRUCT paint{};
   const HDC dc = BeginPaint(window, &paint);  // the background is erased with the back colour by now
@@ -50,19 +46,8 @@ void Paint(HWND window, TickerWindowState& state) {
   SetBkMode(dc, TRANSPARENT);
   {
     const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
-    const int width = client.right - client.left;
-    const std::string shown = state.marquee.Paint([dc, width](std::string_view text) -> size_t {
-      int fit = 0;
-      SIZE size{};
-      if (text.empty() || !GetTextExtentExPointA(dc, text.data(), ClampedLength(text.size()), width, &fit,
-                                                 nullptr, &size)) {
-        return text.size();  // unmeasurable: drawn still
-      }
-      return static_cast<size_t>(std::max(fit, 0));
-    });
-    SetTextColor(dc, state.textColour);
-    DrawTextA(dc, shown.data(), ClampedLength(shown.size()), &client,
-              DT_SINGLELINE | DT_LEFT | DT_VCENTER | DT_NOPREFIX);
+    GdiTickerCanvas canvas(dc, client, state.textColour);
+    state.marquee.Paint(canvas);
   }
   EndPaint(window, &paint);
 }

@@ -1,4 +1,4 @@
-#include "settings/utf8.h"
+#include "platform/utf8.h"
 
 namespace zephyrin {
 
@@ -40,6 +40,10 @@ std::optional<char32_t> NextUtf8CodePoint(std::string_view text, size_t& i) {
   return c;
 }
 
+char32_t NextCodePoint(std::string_view text, size_t& i) {
+  return NextUtf8CodePoint(text, i).value_or(kReplacementCharacter);
+}
+
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -71,6 +75,26 @@ std::string ValidUtf8(std::string_view text) {
   out.reserve(text.size() + 8);
   for (size_t i = 0; i < text.size();) AppendUtf8(out, NextUtf8CodePoint(text, i).value_or(kReplacementCharacter));
   return out;
+}
+
+std::u16string Utf16FromUtf8(std::string_view text) {
+  std::u16string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size();) {
+    const char32_t c = NextCodePoint(text, i);
+    if (c >= 0x10000) {
+      out += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      out += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      out += static_cast<char16_t>(c);
+    }
+  }
+  return out;
+}
+
+std::string_view WithoutUtf8ByteOrderMark(std::string_view text) {
+  return text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark ? text.substr(kUtf8ByteOrderMark.size())
+                                                                          : text;
 }
 
 }  // namespace zephyrin
