@@ -1,7 +1,7 @@
 # Shared pieces of the tests that run their own copy of the program, in a folder of their own
 # with its own settings file. Sourced after lib.sh; the script sets build and out first.
 
-APP_CAPTION="Zephyrin 2.4 - Zove version"
+APP_CAPTION=$(e2e_app_caption "$build")
 
 # The start of a test (after its trap): an output folder without old pictures, a display, Wine.
 app_test_setup() {

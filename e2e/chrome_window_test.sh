@@ -10,7 +10,7 @@ trap e2e_cleanup EXIT
 e2e_start_display
 e2e_wine_prefix "$prefix"
 
-caption="Zephyrin 2.4 - Zove version"
+caption=$(e2e_app_caption "$build")
 art=$build/art  # the pictures the resource script embeds
 
 # Crops the client area's rectangle X Y W H out of a window capture into a new file.

@@ -9,7 +9,7 @@ trap e2e_cleanup EXIT
 e2e_start_display
 e2e_wine_prefix "$prefix"
 
-caption="Zephyrin 2.4 - Zove version"
+caption=$(e2e_app_caption "$build")
 e2e_wine_start "$out/zephyrin.log" "$build/Zephyrin.exe" >/dev/null
 
 # One driver start for the whole look.

@@ -87,6 +87,9 @@ e2e_window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
 
 # Our web site as the build tree $1 was configured with (ZEPHYRIN_WEB_SITE), without a trailing slash:
 # every address of ours that a test expects is a page of it.
+# The main window's title for the build tree $1: the program's name and the tree's version.
+e2e_app_caption() { printf 'Zephyrin %s - Zove version' "$(tr -d '[:space:]' <"$1/zephyrin_version.txt")"; }
+
 e2e_web_site() { sed -n 's|^ZEPHYRIN_WEB_SITE:[A-Z]*=\(.*\)$|\1|p' "$1/CMakeCache.txt" | sed 's|/*$||'; }
 
 e2e_screenshot() { import -window root "$1" >/dev/null 2>&1 || true; }

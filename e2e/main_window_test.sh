@@ -8,7 +8,7 @@ e2e_start_display
 e2e_wine_prefix "$prefix"
 
 e2e_wine_start "$out/zephyrin.log" "$build/Zephyrin.exe" >/dev/null
-if ! e2e_wait_for 60 e2e_window_exists "Zephyrin 2.4 - Zove version"; then
+if ! e2e_wait_for 60 e2e_window_exists "$(e2e_app_caption "$build")"; then
   e2e_screenshot "$out/failure.png"
   e2e_log "main window did not appear; screenshot in $out/failure.png"
   exit 1

@@ -49,7 +49,7 @@ done
 
 game_start "$out/game.log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --pace FAST ||
   e2e_fail "$out" "the game's window did not show"
-APP_CAPTION="Zephyrin $version - Zove version"
+APP_CAPTION="Zephyrin $version - Zove version"  # the archive's version, read above
 app_start "$folder"
 d find-title "$APP_CAPTION" \; place @ 1030 40 >/dev/null
 e2e_expect "the program's file" "$(d find-title "$APP_CAPTION" \; process-image @ | tail -1)" \
