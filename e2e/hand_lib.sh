@@ -1,0 +1,60 @@
+# The user's hand through real X input, and what the reference game's log says of the assistant's
+# presses. Sourced after lib.sh, app_lib.sh and game_lib.sh; the script sets log (the game's log).
+
+downs() { game_count "$log" mouse '"kind":"down"'; }
+more_downs_than() { [ "$(downs)" -gt "$1" ]; }
+# The game's button is down: its last press or release received was a press.
+game_pressed() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail -1 | grep -q '"kind":"down"'; }
+# The assistant holds a shot: the button is down and a balloon is being blown up (not a click on a
+# button, which is down for a few milliseconds only).
+game_held() { game_pressed && game_events "$log" screen | tail -1 | grep -q '"screen":"board-inflating"'; }
+game_free() { ! game_pressed; }
+cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+# The cursor within 2 pixels of X Y (absolute moves are rounded through 0..65535).
+cursor_near() {
+  local x y
+  read -r x y <<<"$(cursor)"
+  [ $((x - $1)) -ge -2 ] && [ $((x - $1)) -le 2 ] && [ $((y - $2)) -ge -2 ] && [ $((y - $2)) -le 2 ]
+}
+
+# Zephyrin at the right of the screen and the reference game (seed 5, fast pace) at the left, the
+# game found.
+hand_setup() {
+  app_install "$out/app"
+  xdotool mousemove 1150 800
+  app_start "$out/app"
+  d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
+  game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 5 --start start \
+    --pace FAST || e2e_fail "$out" "the game's window did not show"
+  expect_status message "Monitoring game..." 60
+}
+
+# AutoPlay, switched on by the user's click on it: the point 25 pixels above is saved. (Wine learns
+# where the X pointer is only over its own windows: the click is where both agree.) Sets ax ay (the
+# button's middle), saved_x saved_y and bl bt br bb cx cy (the button in the client area).
+hand_click_autoplay() {
+  read -r cx cy _ <<<"$(d find-title "$APP_CAPTION" \; client-rect @ | tail -1)"
+  read -r bl bt br bb <<<"$(d find-title "$APP_CAPTION" \; item-rect @ 1003 | tail -1)"
+  ax=$((cx + (bl + br) / 2)) ay=$((cy + (bt + bb) / 2))
+  xdotool mousemove "$ax" "$ay"
+  e2e_wait_for 10 cursor_near "$ax" "$ay" || e2e_fail "$out" "xdotool cannot move the cursor"
+  xdotool click 1
+  saved_x=$ax saved_y=$((ay - 25))
+}
+
+# A move of 40 pixels during an aim hold, until one breaks it: the cursor goes back to the saved
+# point (and the assistant pauses). A hold can end on its own before the move lands: then the
+# cursor goes back to the board and the next hold is tried.
+hand_break_a_hold() {
+  local broken=0 deadline=$((SECONDS + 180))
+  while [ "$broken" = 0 ] && [ "$SECONDS" -lt "$deadline" ]; do
+    e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
+    xdotool mousemove_relative 40 0
+    if e2e_wait_for 3 cursor_near "$saved_x" "$saved_y"; then
+      broken=1
+    else
+      e2e_log "not back at $saved_x $saved_y but at $(cursor); again"
+    fi
+  done
+  [ "$broken" = 1 ] || e2e_fail "$out" "no hold was broken by the user's move"
+}
