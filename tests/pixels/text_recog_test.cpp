@@ -59,6 +59,19 @@ class TextRecogTest : public ::testing::Test {
   ScreenCapture capture{desktop, resources};
 };
 
+// Both values of every digit, written out from the game's glyphs as documented, not from the table:
+// a value no other test draws (the second picture of a digit is rarely on screen) shows here.
+TEST(GlyphFontTest, EachDigitHasTheGamesTwoPictures) {
+  constexpr std::array<std::array<uint32_t, 2>, 10> kExpected{{
+      {0x0952EEDC, 0x20F9E1AB}, {0x494734AD, 0x0F0DA2C2}, {0x8BD767F9, 0x3170A733}, {0x3F41AC3F, 0x2FE4D3BF},
+      {0x7FA4E805, 0x272DAD34}, {0xD6D3E288, 0x285FC6AD}, {0xA0192D0C, 0x8093E7D3}, {0x568AED72, 0x3A84F7ED},
+      {0x45790DE2, 0x5C9E7F3F}, {0xB56FA774, 0x4AB7D5AF},
+  }};
+  for (size_t digit = 0; digit < kExpected.size(); ++digit) {
+    EXPECT_EQ(kGlyphHashTable[digit], kExpected[digit]) << "digit " << digit;
+  }
+}
+
 TEST(GlyphFontTest, BlotIsNoDigit) {
   const uint32_t hash = HashBitmap(hash_test::GlyphPicture(Blot(), kScoreInk));
   for (const auto& values : kGlyphHashTable) {

@@ -40,6 +40,34 @@ TEST(RegionTableTest, RegionsHaveTheirSizesAroundTheAnchor) {
   EXPECT_EQ(layout.confirm, (Rect{386, 395, 588, 438}));
 }
 
+// Both hash values of every probe, written out from the game's pictures as documented, not from
+// the table: a value the probes never see (a second value is rarely on screen) shows here.
+TEST(RegionTableTest, ProbesLookForTheGamesPictures) {
+  struct Expected {
+    size_t position;
+    std::array<uint32_t, 2> hashes;
+    size_t count;
+  };
+  constexpr uint32_t kSmallA = 0x2B2FC1F1, kSmallB = 0xA7E41318;
+  constexpr uint32_t kWideA = 0xFD676884, kWideB = 0x0C00DDBC;
+  const std::array<Expected, kProbedPositions> expected{{
+      {0, {0x31BE507A, 0x82E31459}, 2},  {1, {kSmallA, kSmallB}, 2},        {2, {kSmallA, kSmallB}, 2},
+      {3, {kSmallA, kSmallB}, 2},        {4, {kWideA, kWideB}, 2},          {5, {kSmallA, kSmallB}, 2},
+      {6, {kSmallA, kSmallB}, 2},        {7, {kSmallA, kSmallB}, 2},        {8, {kSmallA, kSmallB}, 2},
+      {9, {kSmallA, kSmallB}, 2},        {10, {kSmallA, kSmallB}, 2},       {11, {kWideA, kWideB}, 2},
+      {12, {0x23FBAC60, 0x52D944F7}, 2}, {13, {0x506B1E88, 0x59A153F5}, 2}, {14, {0x2592B8E5, 0xE1B55117}, 2},
+      {15, {0x73318218, 0x3F61F591}, 2}, {16, {0x4218187F, 0}, 1},          {17, {0x0062C15A, 0}, 1},
+      {18, {0x765A8067, 0}, 1},          {19, {0x1A4639E3, 0}, 1},          {20, {0xED6A5530, 0}, 1},
+      {21, {0x28953839, 0}, 1},          {22, {0xD681463A, 0}, 1},
+  }};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.position);
+    const ProbeSpec& probe = kProbeTable[e.position];
+    ASSERT_EQ(probe.hashCount, e.count);
+    for (size_t i = 0; i < e.count; ++i) EXPECT_EQ(probe.hashes[i], e.hashes[i]) << "value " << i;
+  }
+}
+
 TEST(RegionTableTest, EveryProbedPositionRunsOnce) {
   std::array<size_t, kProbedPositions> sorted = kProbeOrder;
   std::sort(sorted.begin(), sorted.end());
