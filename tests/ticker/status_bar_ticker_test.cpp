@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <algorithm>
 #include <deque>
 #include <future>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "ticker/ticker_errors.h"
 #include "ticker/ticker_startup.h"
@@ -20,7 +22,9 @@ const std::string kOneRecord = "6/1/2019 9:00 AM\n6/30/2019 11:59 PM\n120\nZOVE\
 class FakeShell : public Shell {
  public:
   explicit FakeShell(std::optional<std::string> body, std::shared_future<void> gate = {})
-      : body_(std::move(body)), gate_(std::move(gate)) {}
+      : bodies_{std::move(body)}, gate_(std::move(gate)) {}
+  // One answer a download, in order; the last one again after that.
+  explicit FakeShell(std::vector<std::optional<std::string>> bodies) : bodies_(std::move(bodies)) {}
 
   void OpenUrl(const std::string&) override {}
   void PlaySoundAsync(const std::string&) override {}
@@ -31,7 +35,8 @@ class FakeShell : public Shell {
       timeout_ = timeoutMilliseconds;
     }
     if (gate_.valid()) gate_.wait();
-    return body_;
+    const std::lock_guard lock(lock_);
+    return bodies_[std::min(urls_.size(), bodies_.size()) - 1];
   }
 
   std::vector<std::string> Urls() const {
@@ -44,7 +49,7 @@ class FakeShell : public Shell {
   }
 
  private:
-  const std::optional<std::string> body_;
+  const std::vector<std::optional<std::string>> bodies_;
   const std::shared_future<void> gate_;
   mutable std::mutex lock_;
   std::vector<std::string> urls_;
@@ -90,26 +95,28 @@ bool RunToEnd(StatusBarTicker& ticker) {
 TEST(StatusBarTicker, EndsWithTheTextOfWhatFailed) {
   struct Case {
     const char* name;
-    std::optional<std::string> body;
+    std::vector<std::optional<std::string>> bodies;  // one run of the same ticker each
     std::string_view displayFailure;
     std::string_view error;
     bool displayed;
   };
   const Case cases[] = {
-      {"download failed", std::nullopt, {}, kTickerDownloadFailed, false},
-      {"nothing complete in the feed", std::string("6/1/2019 9:00 AM\n"), {}, kTickerFileEmpty, false},
-      {"shown until the end", kOneRecord, {}, {}, true},
-      {"host control missing", kOneRecord, kTickerHostMissing, kTickerHostMissing, true},
-      {"shown after a failure", kOneRecord, {}, {}, true},
+      {"download failed", {std::nullopt}, {}, kTickerDownloadFailed, false},
+      {"nothing complete in the feed", {std::string("6/1/2019 9:00 AM\n")}, {}, kTickerFileEmpty, false},
+      {"shown until the end", {kOneRecord}, {}, {}, true},
+      {"host control missing", {kOneRecord}, kTickerHostMissing, kTickerHostMissing, true},
+      {"shown after a failed run", {std::nullopt, kOneRecord}, {}, {}, true},
   };
   for (const Case& c : cases) {
-    auto shell = std::make_shared<FakeShell>(c.body);
+    auto shell = std::make_shared<FakeShell>(c.bodies);
     FakeDisplay display(c.displayFailure);
     StatusBarTicker ticker(shell, display.Function());
-    ticker.Init(42, 1010, "https://news.test/feed", {"ZOVE"}, 0xFFFFFF, 0x0000FF);
-    ASSERT_TRUE(RunToEnd(ticker)) << c.name;
+    for (size_t run = 0; run < c.bodies.size(); ++run) {
+      ticker.Init(42, 1010, "https://news.test/feed", {"ZOVE"}, 0xFFFFFF, 0x0000FF);
+      ASSERT_TRUE(RunToEnd(ticker)) << c.name;
+    }
     EXPECT_EQ(ticker.ErrorText(), c.error) << c.name;
-    EXPECT_EQ(shell->Urls(), std::vector<std::string>{"https://news.test/feed"}) << c.name;
+    EXPECT_EQ(shell->Urls(), std::vector<std::string>(c.bodies.size(), "https://news.test/feed")) << c.name;
     EXPECT_GT(shell->Timeout(), 0u) << c.name;
     EXPECT_LE(shell->Timeout(), 10000u) << c.name;
     ASSERT_EQ(display.items.size(), c.displayed ? 1u : 0u) << c.name;
