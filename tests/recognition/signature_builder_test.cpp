@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "pixels/bitmap_hash.h"
 #include "pixels/bitmap_region.h"
 #include "recognition/aim.h"
 #include "recognition/game_screen.h"
@@ -101,8 +102,12 @@ TEST_F(SignatureBuilderTest, TheLookCarriesWhatTheBuildLeft) {
   EXPECT_EQ(look.aim, (AimShot{ConfirmedAim(), rig.aim.aimHoldTime}));
   EXPECT_GT(look.aim.holdTime, 0);
   EXPECT_EQ(look.aimBoardPoint, rig.aim.aimBoardPoint);
-  EXPECT_EQ(look.pictures[kSmallButton], rig.screen.RegionSnapshots()[kSmallButton]);
-  EXPECT_TRUE(look.pictures[kSmallButton]);
+  // The small button's picture as the screen showed it: its region's size and the game's hash.
+  ASSERT_TRUE(look.pictures[kSmallButton]);
+  EXPECT_EQ(look.pictures[kSmallButton]->Width(), 36);
+  EXPECT_EQ(look.pictures[kSmallButton]->Height(), 19);
+  EXPECT_EQ(HashBitmap(*look.pictures[kSmallButton]), 0x2B2FC1F1u);
+  EXPECT_FALSE(look.pictures[4]) << "nothing showed there";
 }
 
 TEST_F(SignatureBuilderTest, HeldButtonKeepsThePreviousAnswersWhileLocked) {
