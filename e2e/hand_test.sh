@@ -58,12 +58,13 @@ game_events "$log" mouse '"kind":"down"' | sed -n "$during"p | grep -q '"x":60,'
 # until the release clicks the button.
 # First auto-play again. The game's screen may have changed while the user held the button (a round
 # ended, say): the assistant then looks for the game afresh for a moment, and a click on AutoPlay
-# meanwhile does nothing, as whenever the game is not located. The user clicks again. A click that
+# meanwhile does nothing, as whenever the game is not located. The user clicks once more, no more
+# (the hold began with the assistant at rest, so the screen rarely changes under it). A click that
 # takes moves the cursor 25 pixels up from where the user left it.
 started=$(downs)
 clicks=0
 while cursor_near 60 400; do
-  [ "$clicks" -lt 5 ] || e2e_fail "$out" "$clicks clicks on AutoPlay did not start auto-play"
+  [ "$clicks" -lt 2 ] || e2e_fail "$out" "$clicks clicks on AutoPlay did not start auto-play"
   [ "$clicks" = 0 ] || e2e_log "AutoPlay click $clicks did not take (the game was not located then); again"
   d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
   clicks=$((clicks + 1))

@@ -58,8 +58,8 @@ void MouseDriver::MoveCursorTo(Point screen) {
 bool MouseDriver::MoveToPoint(WindowHandle window, Point point, bool restore, uint32_t restoreDelay) {
   if (!desktop_.IsWindow(window)) return false;
   Point saved;
-  MoveThere(window, point, restore, saved);
-  Restore(restore, saved, restoreDelay);
+  const Point placed = MoveThere(window, point, restore, saved);
+  Restore(restore, saved, restoreDelay, placed);
   return true;
 }
 
@@ -86,7 +86,7 @@ bool MouseDriver::ClickInRect(WindowHandle window, const Rect& rect, int button,
   clock_.Sleep(settleDelay);
   const bool pressing = !UserHasTheMouse(target);
   if (pressing) Press(flags, doubleClick, 0, target);
-  Restore(restore, saved, restoreDelay);
+  Restore(restore, saved, restoreDelay, target);
   return pressing;
 }
 
@@ -106,7 +106,7 @@ bool MouseDriver::PressAndHold(WindowHandle window, Point point, int button, int
                                 ? ButtonFlags{mouse_flags::kLeftDown, mouse_flags::kLeftUp}
                                 : ButtonFlags{mouse_flags::kRightDown, mouse_flags::kRightUp};
   const bool held = !UserHasTheMouse(target) && Press(flags, doublePress, holdTime, target);
-  Restore(restore, saved, restoreDelay);
+  Restore(restore, saved, restoreDelay, target);
   return held;
 }
 
@@ -158,9 +158,14 @@ Point MouseDriver::MoveThere(WindowHandle window, Point point, bool restore, Poi
   return screen;
 }
 
-void MouseDriver::Restore(bool restore, Point saved, uint32_t delay) {
+void MouseDriver::Restore(bool restore, Point saved, uint32_t delay, Point placed) {
   if (!restore) return;
   clock_.Sleep(delay);
+  // The user took the mouse meanwhile and holds its button elsewhere (on the program's own AutoPlay
+  // button, say): moving the cursor back would pull it out from under their hand.
+  const Point cursor = input_.CursorPos();
+  const bool movedAway = OffBy(cursor.x, placed.x, kHoldTolerance) || OffBy(cursor.y, placed.y, kHoldTolerance);
+  if (movedAway && IsPrimaryButtonDown()) return;
   MoveCursorTo(saved);
 }
 

@@ -82,7 +82,9 @@ class MouseDriver {
   bool UserHasTheMouse(Point target) const;
   // Saves the cursor (when restoring) and moves it to the window point; answers the screen point.
   Point MoveThere(WindowHandle window, Point point, bool restore, Point& saved);
-  void Restore(bool restore, Point saved, uint32_t delay);
+  // After the delay, moves the cursor back to `saved`; not when the user has moved it away from
+  // `placed` (where the driver put it) and holds the primary button there.
+  void Restore(bool restore, Point saved, uint32_t delay, Point placed);
   // Presses once (twice for a double) at the target: down, 8..15 ms, then until the hold time
   // has passed since the down event, up. False when the cursor left the target during a hold.
   bool Press(ButtonFlags flags, bool twice, int32_t holdTime, Point target);

@@ -232,6 +232,39 @@ TEST(MouseDriver, NothingIsPressedOnceTheUserHasTheMouse) {
   }
 }
 
+// The user grabs the mouse during a click or a hold: moved elsewhere and pressed, the cursor stays
+// in their hand; only moved (or only pressed where the driver put it), it goes back as always.
+TEST(MouseDriver, TheCursorGoesBackUnlessTheUserHoldsTheButtonElsewhere) {
+  constexpr Point kElsewhere{1300, 200};
+  struct Case {
+    const char* name;
+    bool moves;
+    bool presses;
+    Point cursorAfter;
+  };
+  for (const Case& c : {
+           Case{"moved and pressed", true, true, kElsewhere},
+           Case{"moved only", true, false, kUserCursor},
+           Case{"pressed only", false, true, kUserCursor},
+       }) {
+    for (const bool hold : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (hold ? ", hold" : ", click"));
+      Rig rig;
+      // After the press has begun: the settle is 30 ms for the click, at least 50 for the hold.
+      rig.clock.At(1000 + 60, [&] {
+        if (c.moves) rig.input.SetCursorPos(kElsewhere);
+        if (c.presses) rig.input.keysDown.insert(keys::kLeftButton);
+      });
+      if (hold) {
+        rig.driver.PressAndHold(kGame, {30, 40}, mouse_button::kPrimary, 500, true, false, 20);
+      } else {
+        rig.driver.ClickInRect(kGame, {30, 40, 31, 41}, 0, true, false, 20, 55);
+      }
+      EXPECT_EQ(rig.input.CursorPos(), c.cursorAfter);
+    }
+  }
+}
+
 TEST(MouseDriver, GoneWindowsAndEmptyRectanglesGetNoInput) {
   const std::vector<std::function<bool(MouseDriver&)>> operations = {
       [](MouseDriver& d) { return d.MoveToPoint(kGame, {1, 1}, true, 0); },
