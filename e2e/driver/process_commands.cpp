@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/driver/commands.h"
+#include "e2e/driver/process_image.h"
 #include "platform/win32/owned_handle.h"
 #include "platform/win32/wide_text.h"
 
@@ -40,17 +41,9 @@ bool Process(Session& session, const Command& command) {
 bool ProcessImage(Session& session, const Command& command) {
   HWND window = nullptr;
   if (!session.ParseWindow(command[1], window)) return false;
-  DWORD id = 0;
-  GetWindowThreadProcessId(window, &id);
-  const OwnedHandle<HANDLE, CloseHandle> process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
-  if (!process.get()) return session.Fail("cannot open process " + std::to_string(id));
-  std::wstring path(32768, L'\0');
-  DWORD length = static_cast<DWORD>(path.size());
-  if (!QueryFullProcessImageNameW(process.get(), 0, path.data(), &length)) {
-    return session.Fail("QueryFullProcessImageNameW failed");
-  }
-  path.resize(length);
-  session.Print(Utf8FromWide(path));
+  const std::optional<std::wstring> path = ProcessImagePath(window);
+  if (!path) return session.Fail("cannot ask the window's process for its program");
+  session.Print(Utf8FromWide(*path));
   return true;
 }
 

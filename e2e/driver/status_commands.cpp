@@ -11,6 +11,7 @@
 #include "chrome/status_fields.h"
 #include "chrome/win32/status_lettering.h"
 #include "e2e/driver/commands.h"
+#include "e2e/driver/process_image.h"
 #include "e2e/driver/wait.h"
 #include "platform/win32/dib24.h"
 #include "platform/win32/gdi_handles.h"
@@ -27,14 +28,9 @@ using Library = OwnedHandle<HMODULE, FreeLibrary>;
 
 // The executable behind the window, opened for its resources only.
 Library OpenProgramOf(HWND window) {
-  DWORD id = 0;
-  GetWindowThreadProcessId(window, &id);
-  const OwnedHandle<HANDLE, CloseHandle> process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
-  if (!process.get()) return Library(nullptr);
-  wchar_t path[MAX_PATH * 4];
-  DWORD length = MAX_PATH * 4;
-  if (!QueryFullProcessImageNameW(process.get(), 0, path, &length)) return Library(nullptr);
-  return Library(LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  const std::optional<std::wstring> path = ProcessImagePath(window);
+  if (!path) return Library(nullptr);
+  return Library(LoadLibraryExW(path->c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
 }
 
 // The client area as the program paints it with `text` in `field` (the skin at its expanded
