@@ -98,10 +98,14 @@ void ScenarioRig::OnLogLine(const std::string& line) {
     if (record.source != SimInputSource::Program) return;
     ++programPressesSeen_;
     const Point p{static_cast<int32_t>(NumberOf(line, "x")), static_cast<int32_t>(NumberOf(line, "y"))};
+    // Only what the screen of the moment offers: a region whose position reads 'X', the board
+    // while it is ready, the gift's confirmation while it shows.
     const GroundTruth truth = game_->Truth();
-    bool inside = InsideInclusive(truth.board, p) || InsideExclusive(truth.confirm, p);
+    const auto shows = [&](size_t position) { return truth.signature[position] == 'X'; };
+    bool inside = (shows(12) && InsideInclusive(truth.board, p)) ||
+                  (truth.view == "confirm" && InsideExclusive(truth.confirm, p));
     for (size_t position = 0; position < 23 && !inside; ++position) {
-      inside = InsideInclusive(truth.regions[position], p);
+      inside = shows(position) && InsideInclusive(truth.regions[position], p);
     }
     if (!inside) stray_.push_back(truth.view + " " + line);
   }
