@@ -15,24 +15,30 @@ log=$out/game.log
 
 # The game's window at the screen's corner, its frame at (180, 120): window points are screen points.
 frame_x=180 frame_y=120
-# From the game's layout (frame coordinates, inclusive): the start button, and the board (the sky).
-start_button=($((frame_x + 431)) $((frame_y + 444)) $((frame_x + 586)) $((frame_y + 471)))
+# From the game's layout (frame coordinates, inclusive): where a press activates the start button
+# (the button as drawn, and the region its picture is known by), and the board (the sky).
+start_button=($((frame_x + 431)) $((frame_y + 444)) $((frame_x + 586)) $((frame_y + 471))
+  $((frame_x + 423)) $((frame_y + 448)) $((frame_x + 558)) $((frame_y + 467)))
 board=($((frame_x + 40)) $((frame_y + 148)) $((frame_x + 599)) $((frame_y + 428)))
 
-# The program's presses since line FROM of the game's log must be exactly COUNT, each inside the
-# rectangle LEFT TOP RIGHT BOTTOM (screen pixels, inclusive) when one is given. The game's log
+# The program's presses since line FROM of the game's log must be exactly COUNT, each inside one of
+# the rectangles given, LEFT TOP RIGHT BOTTOM each (screen pixels, inclusive). The game's log
 # records the presses that reached its window.
 expect_presses_since() {
   local from=$1 count=$2 what=$3
   shift 3
-  local presses
+  local presses x y i inside
   presses=$(tail -n +"$((from + 1))" "$log" | grep '"event":"mouse"' | grep '"kind":"down"' || true)
   e2e_expect "$what: presses" "$(grep -c . <<<"$presses" || true)" "$count" "$out"
-  [ $# -eq 4 ] || return 0
-  local x y
+  [ "$count" -gt 0 ] || return 0
+  local rects=("$@")
   while read -r x y; do
-    [ "$x" -ge "$1" ] && [ "$x" -le "$3" ] && [ "$y" -ge "$2" ] && [ "$y" -le "$4" ] ||
-      e2e_fail "$out" "$what: press at $x,$y outside $*"
+    inside=0
+    for ((i = 0; i < ${#rects[@]}; i += 4)); do
+      if [ "$x" -ge "${rects[i]}" ] && [ "$x" -le "${rects[i + 2]}" ] && [ "$y" -ge "${rects[i + 1]}" ] &&
+        [ "$y" -le "${rects[i + 3]}" ]; then inside=1; fi
+    done
+    [ "$inside" = 1 ] || e2e_fail "$out" "$what: press at $x,$y outside ${rects[*]}"
   done < <(sed 's/.*"x":\(-\?[0-9]*\),"y":\(-\?[0-9]*\).*/\1 \2/' <<<"$presses")
 }
 
@@ -121,8 +127,9 @@ expect_idle() {
 # Show Hint's press, if it made one, would be in the game's log by the end of the captures.
 capture_before start
 from=$(log_lines)
-hint_until_marked start || e2e_fail "$out" "Show Hint changed nothing on the preview"
+if hint_until_marked start; then marked=1; else marked=0; fi
 expect_presses_since "$from" 0 "Show Hint on the start screen"
+[ "$marked" = 1 ] || e2e_fail "$out" "Show Hint changed nothing on the preview"
 marker_shown start "$out/gem.png" 60 48 || e2e_fail "$out" "Show Hint did not mark the start button"
 
 from=$(log_lines)
@@ -140,8 +147,9 @@ e2e_log "Play Hint pressed PLAY: $(game_events "$log" click | tail -1)"
 # been made for half a minute.
 capture_before board
 from=$(log_lines)
-hint_until_marked board || e2e_fail "$out" "Show Hint changed nothing on the preview of the board"
+if hint_until_marked board; then marked=1; else marked=0; fi
 expect_presses_since "$from" 0 "Show Hint on the board"
+[ "$marked" = 1 ] || e2e_fail "$out" "Show Hint changed nothing on the preview of the board"
 e2e_log "Show Hint on the board, $SECONDS s into the test"
 
 from=$(log_lines)
