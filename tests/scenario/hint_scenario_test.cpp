@@ -4,6 +4,7 @@
 // after it, with no second press.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,19 +98,17 @@ Logged LogSince(ScenarioRig& rig, size_t from) {
   return logged;
 }
 
-// Button presses the program sent anywhere on the desktop from input record `from` on.
-int ProgramPressesSince(const ScenarioRig& rig, size_t from) {
+bool IsProgramPress(const SimInputRecord& r) {
   using namespace mouse_flags;
-  int presses = 0;
+  return r.source == SimInputSource::Program && r.kind == SimInputRecord::Kind::Mouse &&
+         (r.mouse.flags & (kLeftDown | kRightDown | kMiddleDown)) != 0;
+}
+bool IsProgramInput(const SimInputRecord& r) { return r.source == SimInputSource::Program; }
+
+// Input records the program sent anywhere on the desktop from record `from` on that fit.
+int ProgramInputSince(const ScenarioRig& rig, size_t from, bool (*fits)(const SimInputRecord&)) {
   const std::vector<SimInputRecord>& log = rig.sim.input.Log();
-  for (size_t i = from; i < log.size(); ++i) {
-    const SimInputRecord& r = log[i];
-    if (r.source == SimInputSource::Program && r.kind == SimInputRecord::Kind::Mouse &&
-        (r.mouse.flags & (kLeftDown | kRightDown | kMiddleDown)) != 0) {
-      ++presses;
-    }
-  }
-  return presses;
+  return static_cast<int>(std::count_if(log.begin() + static_cast<std::ptrdiff_t>(from), log.end(), fits));
 }
 
 bool Inside(const Rect& inclusive, Point p) {
@@ -141,7 +140,7 @@ void ExpectHintsOn(const HintCase& c) {
   const PreviewFrame hinted = rig.view.preview.Paint();
   EXPECT_FALSE(rig.view.preview.Paint().marker) << "without AlwaysHint the marker shows once";
   rig.Run(kWatch);
-  EXPECT_EQ(ProgramPressesSince(rig, inputBefore), 0);
+  EXPECT_EQ(ProgramInputSince(rig, inputBefore, IsProgramInput), 0) << "a hint moves nothing and presses nothing";
   EXPECT_EQ(LogSince(rig, logBefore).presses.size(), 0u) << "the game was pressed";
   EXPECT_EQ(rig.Game()->Truth().view, truth.view);
   EXPECT_FALSE(rig.AutoPlayOn());
@@ -157,7 +156,8 @@ void ExpectHintsOn(const HintCase& c) {
   EXPECT_FALSE(rig.AutoPlayOn());
   EXPECT_EQ(rig.view.buttons, (std::vector<bool>{true, false}));
   EXPECT_EQ(logged.activated, c.activated);
-  EXPECT_EQ(ProgramPressesSince(rig, inputPlay), static_cast<int>(logged.presses.size())) << "a press beside the game";
+  EXPECT_EQ(ProgramInputSince(rig, inputPlay, IsProgramPress), static_cast<int>(logged.presses.size()))
+      << "a press beside the game";
 
   if (c.element == kBoard) {
     ASSERT_EQ(logged.presses.size(), 1u);
