@@ -136,10 +136,10 @@ from=$(log_lines)
 d find-title "$APP_CAPTION" \; click @ 1005 >/dev/null
 e2e_wait_for 20 game_has "$log" click '"element":"start"' || e2e_fail "$out" "Play Hint did not press PLAY"
 e2e_wait_for 20 game_has "$log" screen '"screen":"board-ready"' || e2e_fail "$out" "no board after PLAY"
-expect_idle "Play Hint on the start screen"
 # A second step would have shot on the board by now; the aim is confirmed over two monitoring ticks.
 sleep 3
 expect_presses_since "$from" 1 "Play Hint on the start screen" "${start_button[@]}"
+expect_idle "Play Hint on the start screen"
 e2e_log "Play Hint pressed PLAY: $(game_events "$log" click | tail -1)"
 
 # The board: the ring on the miniature (the 560 x 281 board shrunk by 3, its corner at (5, 37)) at
@@ -155,11 +155,11 @@ e2e_log "Show Hint on the board, $SECONDS s into the test"
 from=$(log_lines)
 d find-title "$APP_CAPTION" \; click @ 1005 >/dev/null
 e2e_wait_for 20 game_has "$log" shot || e2e_fail "$out" "Play Hint did not shoot"
-expect_idle "Play Hint on the board"
 e2e_wait_for 20 bash -c "tail -n +$((from + 1)) '$log' | grep -q '\"screen\":\"board-ready\"'" ||
   e2e_fail "$out" "the board did not come back after the shot"
 sleep 3  # a second step would have shot again by now
 expect_presses_since "$from" 1 "Play Hint on the board" "${board[@]}"
+expect_idle "Play Hint on the board"
 shot=$(game_events "$log" shot | tail -1)
 e2e_log "Play Hint shot: $shot"
 read -r sx sy <<<"$(sed 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/' <<<"$shot")"
