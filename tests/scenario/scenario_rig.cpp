@@ -9,9 +9,6 @@
 namespace zephyrin::testing {
 namespace {
 
-// The game's window: small enough to capture quickly, large enough to be taken for a browser.
-const BrowserLook kLook{.width = 700, .height = 620, .frame = {30, 60}};
-
 bool Has(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
 
 // The number after "key": in a log line.
@@ -67,10 +64,10 @@ void ScenarioRig::OpenGame(Point position) {
   game_ = std::make_unique<SimGameWindow>(
       sim, SimGameWindowSpec{.setup = {.seed = nextSeed_++,
                                        .pace = options_.pace,
-                                       .start = {},
+                                       .start = options_.start,
                                        .scoreOverrides = {},
                                        .art = options_.art},
-                             .look = kLook,
+                             .look = options_.look,
                              .position = position,
                              .sink = [this](const std::string& line) { OnLogLine(line); }});
 }

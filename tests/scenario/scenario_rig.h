@@ -40,6 +40,10 @@ struct ScenarioOptions {
   ArtSet art = ArtSet::kBuiltin;
   bool learning = false;
   PictureShelf* shelf = nullptr;
+  // The screen every game opens on, and its browser window: small enough to capture quickly,
+  // large enough to be taken for a browser.
+  StartScreen start{};
+  BrowserLook look{.width = 700, .height = 620, .frame = {30, 60}};
 };
 
 class ScenarioRig {
