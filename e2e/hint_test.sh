@@ -81,6 +81,7 @@ differs() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" != 0 ]; }
 hint_until_marked() {
   local name=$1 attempt frame
   for attempt in 1 2 3 4; do
+    [ "$attempt" = 1 ] || e2e_log "$name: no frame of Show Hint $((attempt - 1)) showed a mark; Show Hint again"
     capture_hint "$name$attempt"
     for frame in "$out/frames/$name$attempt"-*.bmp; do
       preview_of "$frame" "$out/frame.png"
