@@ -188,12 +188,15 @@ class Day {
 
   Random& Dice() { return random_; }
 
- private:
+  // A screen that the assistant has nothing left to read on (an end screen's number is counted
+  // when it is read, a step after it shows).
   bool Steady() {
     const std::string view = rig_.Game()->Truth().view;
     return view == "start" || view == "intro" || view == "board-ready" || view == "confirm" ||
            view.rfind("popup", 0) == 0;
   }
+
+ private:
 
   // Somewhere left of the assistant's window, of the given size.
   Rect Placement(int32_t width, int32_t height) {
@@ -231,6 +234,7 @@ TEST(AutoPlayScenario, ADayOfInterferenceLeavesTheCountsTrueAndAutoPlayRunning) 
     day.KeepPlaying();
   }
   rig.Run(24 * kSimHour - rig.Now());
+  ASSERT_TRUE(rig.RunUntil([&] { return day.Steady(); }, kSimMinute));
   PrintTally(rig);
   const auto& switches = rig.view.buttons;
   std::printf("[ scenario ] %d disturbances, auto-play switched off %d times\n", disturbances,
