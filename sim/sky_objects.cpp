@@ -86,15 +86,15 @@ double AimBandRoom(const std::vector<BoardObject>& objects) {
 }
 
 std::vector<BoardObject> PlaceCrowd(GameRandom& random, const std::vector<BoardObject>& sky) {
-  // One ball to each of `count` slices of the width, somewhere down the band.
-  const int count = random.Between(1, 6);
+  // One ball to each of `count` slices of the width, across the middle of the band.
+  const int count = random.Between(4, 9);
   const double slice = (kBoardWidthF - 40) / count;
   std::vector<BoardObject> placed = sky;
   std::vector<BoardObject> crowd;
   for (int i = 0; i < count; ++i) {
     for (int tries = 0; tries < 20; ++tries) {
       const double left = 20 + slice * i;
-      const BoardObject thorn = Draw(random, Thing::kThornBall, left, 165, left + slice, 255);
+      const BoardObject thorn = Draw(random, Thing::kThornBall, left, 190, left + slice, 230);
       if (Fits(placed, thorn)) {
         placed.push_back(thorn);
         crowd.push_back(thorn);
