@@ -20,8 +20,8 @@ void ShotJudge::Logged(const std::string& line) {
     return;
   }
   if (event != "shot" || !pressedByProgram_) return;
-  const SimTime end = static_cast<SimTime>(NumberField(line, "t"));
-  if (board_ == Board::kUnknown || disturbed_ + settle_ >= pressedAt_ || disturbed_ > end) {
+  // The last disturbance: one during the hold lies after the press as well.
+  if (board_ == Board::kUnknown || disturbed_ + settle_ >= pressedAt_) {
     ++counts_.leftOut;
     return;
   }
