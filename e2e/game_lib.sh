@@ -34,10 +34,24 @@ game_tally() {
     END { printf "%d %d %d\n", games, best, tokens }' "$1"
 }
 
+# The shots of the log LOG that the game's boards did not allow, one a line: a shot on a board
+# without a safe spot, or one that did not float away where there was one. Every board the
+# game shows is logged ("sky") before it can be shot at, with whether it has a safe spot.
+game_shot_faults() {
+  awk '
+    /"event":"sky"/ { board = ($0 ~ /"safe":true/) ? "safe" : "unsafe" }
+    /"event":"shot"/ {
+      if (board == "") print "shot before any board: " $0
+      else if (board == "unsafe") print "shot on a board without a safe spot: " $0
+      else if ($0 !~ /"result":"floated"/) print "shot did not float where a safe spot was: " $0
+    }' "$1"
+}
+
 # A summary of the log for people: games, tokens, clicks and shots received.
 game_summary() {
   local log=$1 tally
   read -r -a tally <<<"$(game_tally "$log")"
   echo "games completed: ${tally[0]}, best: ${tally[1]}, tokens: ${tally[2]}," \
-    "clicks: $(game_count "$log" click), shots: $(game_count "$log" shot)"
+    "clicks: $(game_count "$log" click), shots: $(game_count "$log" shot)," \
+    "boards: $(game_count "$log" sky), without a safe spot: $(game_count "$log" sky '"safe":false')"
 }

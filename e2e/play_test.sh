@@ -30,7 +30,7 @@ capture_app no-game
 d find-title "$APP_CAPTION" \; command @ 32777 \; wait-class libBRDlg 20 \; place @ 0 740 >/dev/null ||
   e2e_fail "$out" "no bug report"
 game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 7 --start start \
-  --pace FAST || e2e_fail "$out" "the game's window did not show"
+  --pace HUMAN --boards crowded || e2e_fail "$out" "the game's window did not show"
 sleep 5
 expect_status message "Game Not Found" 0
 game_has "$log" screen && e2e_log "the game is up: $(game_events "$log" screen | head -1 | cut -c1-80)"
@@ -73,6 +73,8 @@ before=$(inputs)
 sleep 10
 e2e_expect "presses after AutoPlay went off" "$(inputs)" "$before" "$out"
 
+faults=$(game_shot_faults "$log"); [ -z "$faults" ] || e2e_fail "$out" "shots the boards did not allow:"$'\n'"$faults"
+[ "$(game_count "$log" sky '"safe":false')" -gt 0 ] || e2e_fail "$out" "no board without a safe spot was shown"
 read -r games best tokens <<<"$(game_tally "$log")"
 e2e_log "$(game_summary "$log")"
 expect_status games "Games: $games" 10

@@ -271,7 +271,11 @@ Point ComputeAim(AimState& state, const ScreenCapture& capture, WindowHandle gam
   state.previousDistances = DistancesTo(candidate, samples.dark);
   state.previousBest = best;
   state.previousCandidate = candidate;
-  if (!confirmed) {
+  // The point is shot at only while it keeps this look's distance limit, as a candidate must: the
+  // look that found it may have been of another screen (one without dark-edged objects leaves
+  // nothing to compare with), or have had the shorter limit before a crosswind rose.
+  const bool keepsLimit = FloatGreaterOrEqual(nearestDarkToPrevious, static_cast<float>(state.distanceLimit));
+  if (!confirmed || !keepsLimit) {
     state.aimHoldTime = 0;
     return kNoPoint;
   }

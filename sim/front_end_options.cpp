@@ -31,6 +31,15 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
       error = "bad value for " + name + ": " + value;
       return false;
     };
+    const auto choice = [&](auto parse, auto& into, std::string_view choices) {
+      const auto parsed = parse(value);
+      if (!parsed) {
+        error = "bad value for " + name + ": " + value + " (" + std::string(choices) + ")";
+        return false;
+      }
+      into = *parsed;
+      return true;
+    };
     bool ok = true;
     if (name == "--seed")
       ok = number(options.setup.seed, uint64_t{0}, UINT64_MAX);
@@ -70,13 +79,10 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
         error = "bad value for --pace: " + value + " (FAST or HUMAN)";
         return false;
       }
+    } else if (name == "--boards") {
+      ok = choice(ParseBoards, options.setup.boards, "ordinary or crowded");
     } else if (name == "--art") {
-      const auto art = ParseArtSet(value);
-      if (!art) {
-        error = "bad value for --art: " + value + " (builtin or alt)";
-        return false;
-      }
-      options.setup.art = *art;
+      ok = choice(ParseArtSet, options.setup.art, "builtin or alt");
     } else {
       error = "unknown option " + name;
       return false;
@@ -99,6 +105,8 @@ std::string FrontEndUsage(std::string_view program, bool offersOut) {
       "  --start SCREEN           start, board, board-empty, popup-N (1-3, 5-10), corner-N (13-15),\n"
       "                           roundend-N, gameover-N, gameover-displaced-N (N: tokens shown)\n"
       "  --pace FAST|HUMAN        animation speed (default HUMAN)\n"
+      "  --boards ordinary|crowded  crowded: extra thorn balls that may leave no safe spot, flying\n"
+      "                           off one at a time (default ordinary)\n"
       "  --art builtin|alt        the art of the button, the lettering and the sky (default builtin;\n"
       "                           alt: pictures the assistant has never seen)\n";
   if (offersOut) text += "  --out FILE               the 24-bit BMP file to write\n";

@@ -11,6 +11,7 @@
 //   --start SCREEN      start, board, board-empty, popup-N, corner-N, roundend-N, gameover-N,
 //                       gameover-displaced-N
 //   --pace FAST|HUMAN   animation speed (default HUMAN)
+//   --boards ordinary|crowded  crowded boards may leave no safe spot for a while (default ordinary)
 //   --art builtin|alt   the art set of the recognition pictures (default builtin)
 //   --out FILE          (render tool) the BMP file to write
 //   --help

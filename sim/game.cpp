@@ -44,7 +44,9 @@ std::optional<uint64_t> Game::NextDeadline() const {
     default: return std::nullopt;
   }
   switch (state_.phase) {
-    case BoardPhase::kReady: return std::nullopt;
+    case BoardPhase::kReady:
+      if (state_.round.crowd == 0) return std::nullopt;
+      return state_.skySince + rules_.crowdThinMs;
     case BoardPhase::kFlight: return state_.phaseSince + rules_.flightMs;
     case BoardPhase::kPopped: return state_.phaseSince + rules_.popMs;
     case BoardPhase::kInflating: break;
@@ -86,7 +88,7 @@ void Game::Fire(uint64_t deadline) {
     }
     case BoardPhase::kFlight:
     case BoardPhase::kPopped: AfterShot(); break;
-    case BoardPhase::kReady: break;
+    case BoardPhase::kReady: ThinCrowd(); break;
   }
 }
 
@@ -195,6 +197,33 @@ void Game::Activate(Element element) {
     case Element::kSky:
     case Element::kNone: return;
   }
+  Changed();
+}
+
+// ---- the sky ----
+
+// How far a safe spot keeps from every thorn ball: room for a balloon pumped for safeHoldMs and,
+// in a crosswind, beyond the wind's reach.
+double Game::SafeRoom() const {
+  const double balloon = rules_.startRadius + InflateRate() * rules_.safeHoldMs;
+  return state_.round.windy ? std::max(balloon, rules_.windReach) : balloon;
+}
+
+void Game::SkyChanged() {
+  state_.skySince = now_;
+  const std::vector<BoardObject>& objects = state_.round.objects;
+  const auto thorns = std::count_if(objects.begin(), objects.end(), [](const BoardObject& o) { return o.Dark(); });
+  const double room = AimBandRoom(objects);
+  log_.Sky(now_, static_cast<int>(thorns), static_cast<int>(objects.size() - thorns), room, room >= SafeRoom());
+}
+
+// One of a crowded board's extra thorn balls flies off.
+void Game::ThinCrowd() {
+  RoundSetup& round = state_.round;
+  const auto first = round.objects.end() - round.crowd;
+  round.objects.erase(first + random_.Below(round.crowd));
+  --round.crowd;
+  SkyChanged();
   Changed();
 }
 
@@ -309,6 +338,11 @@ void Game::SetUpRound(int number) {
   round.bell = random_.Percent(rules_.bellChance);
   round.gift = random_.Percent(rules_.giftChance);
   round.objects = PlaceSkyObjects(random_, round.windy);
+  if (setup_.boards == Boards::kCrowded) {
+    const std::vector<BoardObject> crowd = PlaceCrowd(random_, round.objects);
+    round.objects.insert(round.objects.end(), crowd.begin(), crowd.end());
+    round.crowd = static_cast<int>(crowd.size());
+  }
   state_.round = std::move(round);
   state_.shotsLeft = rules_.shotsPerRound;
   state_.roundTokens = 0;
@@ -323,6 +357,7 @@ void Game::Enter(Screen screen) {
   state_.hover = false;
   if (screen != Screen::kGameOver) state_.displaced = false;
   Changed();
+  if (screen == Screen::kBoard) SkyChanged();
 }
 
 void Game::Begin(const StartScreen& start) {
@@ -344,7 +379,10 @@ void Game::Begin(const StartScreen& start) {
       state_.shownScore = start.number;
       Enter(start.kind == StartKind::kRoundEnd ? Screen::kRoundEnd : Screen::kGameOver);
       return;
-    case StartKind::kBoardEmpty: round.objects.clear(); break;
+    case StartKind::kBoardEmpty:
+      round.objects.clear();
+      round.crowd = 0;
+      break;
     case StartKind::kPopup:
       round.bag = round.bell = round.gift = false;
       state_.overlay = Overlay::kPopup;

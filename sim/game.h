@@ -73,6 +73,9 @@ class Game {
   void Enter(Screen screen);
   void AfterShot();
   void EndRound();
+  void SkyChanged();
+  void ThinCrowd();
+  double SafeRoom() const;
   void StartInflating(Point frame);
   void ReleaseBalloon();
   void BurstBalloon(ShotResult result);

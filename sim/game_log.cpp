@@ -55,6 +55,11 @@ void GameLog::Click(uint64_t t, std::string_view element) {
   Write(Head(t, "click") + Text("element", element) + "}");
 }
 
+void GameLog::Sky(uint64_t t, int thorns, int things, double room, bool safe) {
+  Write(Head(t, "sky") + Number("thorns", thorns) + Number("things", things) +
+        Number("room", static_cast<int64_t>(room)) + Flag("safe", safe) + "}");
+}
+
 void GameLog::Shot(uint64_t t, Point frame, uint64_t held, double radius, ShotResult result, int64_t tokens) {
   char radiusText[32];
   std::snprintf(radiusText, sizeof radiusText, "%.1f", radius);

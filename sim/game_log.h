@@ -6,6 +6,10 @@
 //           up the milliseconds "held" since its down
 //   key     a key received: "vk" and "down"
 //   click   a button of the game activated ("element")
+//   sky     the board's things as shown, and at every change: thorn balls, other things, the
+//           largest clearance from thorn balls in the aim band ("room"), and whether that leaves
+//           a safe spot for a balloon pumped for the rules' safe hold (in a crosswind: beyond
+//           the wind's reach)
 //   shot    a balloon's end: where (window point), how long it was held, radius, result, tokens
 //   round   a round finished, with the tokens it won
 //   gameover  a game finished: the tokens shown, those won, whether "Play Again" was displaced,
@@ -33,6 +37,7 @@ class GameLog {
   void Mouse(uint64_t t, std::string_view kind, Point window, std::string_view button, int64_t held = -1);
   void Key(uint64_t t, uint16_t virtualKey, bool down);
   void Click(uint64_t t, std::string_view element);
+  void Sky(uint64_t t, int thorns, int things, double room, bool safe);
   void Shot(uint64_t t, Point frame, uint64_t held, double radius, ShotResult result, int64_t tokens);
   void Round(uint64_t t, int game, int round, int64_t tokens, int64_t shown);
   void GameOver(uint64_t t, int game, int64_t shown, int64_t won, bool displaced, int gamesCompleted);

@@ -18,6 +18,8 @@ struct GameRules {
   double burstRadius = 90.0;
   // In a crosswind a balloon released this close to a thorn ball is blown onto it.
   double windReach = 250.0;
+  // A point of the aim band is a safe spot when a balloon pumped there this long floats away.
+  uint32_t safeHoldMs = 1500;
 
   // Percent chances.
   int popupChance = 20;       // after a shot
@@ -38,6 +40,8 @@ struct GameRules {
   uint32_t introMs = 1400;
   uint32_t flightMs = 1500;
   uint32_t popMs = 700;
+  // On crowded boards the extra thorn balls fly off one at a time, this long apart.
+  uint32_t crowdThinMs = 5000;
 
   static GameRules For(Pace pace) {
     GameRules rules;
@@ -45,6 +49,7 @@ struct GameRules {
       rules.introMs = 250;
       rules.flightMs = 300;
       rules.popMs = 150;
+      rules.crowdThinMs = 2000;
     }
     return rules;
   }

@@ -44,6 +44,12 @@ std::optional<StartScreen> ParseStartScreen(std::string_view text) {
   return std::nullopt;
 }
 
+std::optional<Boards> ParseBoards(std::string_view text) {
+  if (text == "ordinary") return Boards::kOrdinary;
+  if (text == "crowded") return Boards::kCrowded;
+  return std::nullopt;
+}
+
 std::string StartScreenName(const StartScreen& start) {
   const std::string n = std::to_string(start.number);
   switch (start.kind) {

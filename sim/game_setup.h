@@ -22,6 +22,11 @@ enum class StartKind {
   kGameOverDisplaced
 };
 
+// Ordinary boards always leave a safe spot; crowded ones add thorn balls along the aim band that
+// may leave none, and fly off one at a time until the board is an ordinary one again.
+enum class Boards { kOrdinary, kCrowded };
+std::optional<Boards> ParseBoards(std::string_view text);
+
 struct StartScreen {
   StartKind kind = StartKind::kStart;
   int64_t number = 0;  // the popup's or corner's position, or the tokens an end screen shows
@@ -39,6 +44,7 @@ struct GameSetup {
   // Numbers the next end screens show instead of the tokens won, in order.
   std::vector<int64_t> scoreOverrides;
   ArtSet art = ArtSet::kBuiltin;
+  Boards boards = Boards::kOrdinary;
 };
 
 }  // namespace zephyrin

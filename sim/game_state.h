@@ -35,6 +35,7 @@ struct BoardObject {
 struct RoundSetup {
   int number = 1;
   std::vector<BoardObject> objects;
+  int crowd = 0;  // the last objects: extra thorn balls of a crowded board, yet to fly off
   bool turbo = false;  // 16
   bool windy = false;  // 20
   bool lamp = false;   // 22
@@ -62,6 +63,7 @@ struct GameState {
   RoundSetup round;
   BoardPhase phase = BoardPhase::kReady;
   uint64_t phaseSince = 0;
+  uint64_t skySince = 0;  // the board's things last changed
   Balloon balloon;
   Overlay overlay = Overlay::kNone;
   int popupPosition = 0;

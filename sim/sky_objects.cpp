@@ -35,6 +35,17 @@ bool Fits(const std::vector<BoardObject>& placed, const BoardObject& candidate) 
   });
 }
 
+// The points of a lattice, inclusive of its edges.
+struct Lattice {
+  int left, top, right, bottom, step;
+};
+template <class Visit>
+void ForEachPoint(const Lattice& lattice, Visit visit) {
+  for (int y = lattice.top; y <= lattice.bottom; y += lattice.step)
+    for (int x = lattice.left; x <= lattice.right; x += lattice.step)
+      visit(BoardPoint{static_cast<double>(x), static_cast<double>(y)});
+}
+
 BoardObject Draw(GameRandom& random, Thing thing, double left, double top, double right, double bottom) {
   BoardObject object;
   object.thing = thing;
@@ -60,14 +71,38 @@ double ThingClearance(const std::vector<BoardObject>& objects, BoardPoint at) {
 }
 
 bool HasClearSpot(const std::vector<BoardObject>& objects, double thornDistance, double thingDistance) {
-  for (int y = 168; y <= 252; y += 14) {
-    for (int x = 14; x <= 546; x += 14) {
-      const BoardPoint spot{static_cast<double>(x), static_cast<double>(y)};
-      if (ThornClearance(objects, spot) >= thornDistance && ThingClearance(objects, spot) >= thingDistance)
-        return true;
+  bool found = false;
+  ForEachPoint({14, 168, 546, 252, 14}, [&](BoardPoint spot) {
+    found = found ||
+            (ThornClearance(objects, spot) >= thornDistance && ThingClearance(objects, spot) >= thingDistance);
+  });
+  return found;
+}
+
+double AimBandRoom(const std::vector<BoardObject>& objects) {
+  double room = 0;
+  ForEachPoint({10, 160, 550, 260, 2}, [&](BoardPoint spot) { room = std::max(room, ThornClearance(objects, spot)); });
+  return room;
+}
+
+std::vector<BoardObject> PlaceCrowd(GameRandom& random, const std::vector<BoardObject>& sky) {
+  // One ball to each of `count` slices of the width, across the middle of the band.
+  const int count = random.Between(4, 9);
+  const double slice = (kBoardWidthF - 40) / count;
+  std::vector<BoardObject> placed = sky;
+  std::vector<BoardObject> crowd;
+  for (int i = 0; i < count; ++i) {
+    for (int tries = 0; tries < 20; ++tries) {
+      const double left = 20 + slice * i;
+      const BoardObject thorn = Draw(random, Thing::kThornBall, left, 190, left + slice, 230);
+      if (Fits(placed, thorn)) {
+        placed.push_back(thorn);
+        crowd.push_back(thorn);
+        break;
+      }
     }
   }
-  return false;
+  return crowd;
 }
 
 std::vector<BoardObject> PlaceSkyObjects(GameRandom& random, bool windy) {

@@ -20,6 +20,13 @@ double ThornClearance(const std::vector<BoardObject>& objects, BoardPoint at);
 // The same for the harmless things.
 double ThingClearance(const std::vector<BoardObject>& objects, BoardPoint at);
 
+// The band of the sky's lower part that shots are aimed into: x 10 to 550, y 160 to 260.
+// The largest thorn clearance of its points, on a 2-pixel lattice.
+double AimBandRoom(const std::vector<BoardObject>& objects);
+
+// Extra thorn balls spread along the aim band, none closer to the others than things may be.
+std::vector<BoardObject> PlaceCrowd(GameRandom& random, const std::vector<BoardObject>& sky);
+
 // Whether a point of the lower band keeps `thornDistance` from the thorn balls and
 // `thingDistance` from the other things.
 bool HasClearSpot(const std::vector<BoardObject>& objects, double thornDistance, double thingDistance);

@@ -357,6 +357,37 @@ TEST(Aim, ConfirmationIsRecordedEvenWhenTheLookFindsNoCandidate) {
   EXPECT_EQ(rig.state.previousCandidate, kLastBandSample);
 }
 
+// The comparison with the previous look cannot see every change: a look without dark objects
+// leaves nothing to compare with, and one made before a crosswind rose kept the shorter limit.
+// A point confirmed that way is not shot at while a dark object lies within this look's limit;
+// the next look confirms this look's own candidate instead.
+TEST(Aim, AConfirmedPointIsNotShotAtWithinTheDistanceLimit) {
+  struct Case {
+    std::vector<Point> first;
+    std::vector<Point> second;
+    ScreenSignature signature;  // of the second look; the first is calm
+    Point next;
+  };
+  for (const Case& c : {
+           // (546, 252) from the empty board; then a dark object 98 from it.
+           Case{{}, {{448, 252}}, BlankSignature(), {14, 168}},
+           // (14, 168), 414 from the dark object; then in a crosswind one 238 from it, not closer
+           // than 220 but within 300.
+           Case{{{420, 252}}, {{252, 168}}, Seen({20}), kLastBandSample},
+       }) {
+    AimRig rig;
+    Board first;
+    for (const Point& p : c.first) first.Black(p);
+    Board second;
+    for (const Point& p : c.second) second.Black(p);
+    EXPECT_EQ(rig.Look(first), kNone);
+    EXPECT_EQ(rig.Look(second, c.signature), kNone) << c.second[0].x;
+    EXPECT_EQ(rig.state.aimHoldTime, 0);
+    EXPECT_EQ(rig.Look(second, c.signature), InWindow(c.next)) << c.second[0].x;
+    EXPECT_EQ(rig.state.aimHoldTime, 1500);
+  }
+}
+
 TEST(Aim, GameWindowSmallerThanTheGameGivesNoAimBeyondIt) {
   // The board is cut at the window's edge; what lies beyond reads black, so it is never sky and keeps
   // candidates away like a dark object.

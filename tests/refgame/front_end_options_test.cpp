@@ -21,6 +21,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
                                     "--start",   "gameover-displaced-125",
                                     "--pace",    "FAST",
                                     "--art",     "alt",
+                                    "--boards",  "crowded",
                                     "--out",     "w.bmp"},
                                    true, options, error))
       << error;
@@ -36,6 +37,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
   EXPECT_EQ(options.setup.start.number, 125);
   EXPECT_EQ(options.setup.pace, Pace::kFast);
   EXPECT_EQ(options.setup.art, ArtSet::kAlt);
+  EXPECT_EQ(options.setup.boards, Boards::kCrowded);
   EXPECT_EQ(options.outFile, "w.bmp");
   EXPECT_FALSE(options.help);
 }
@@ -49,6 +51,7 @@ TEST(FrontEndOptions, DefaultsAndHelp) {
   EXPECT_EQ(options.setup.pace, Pace::kHuman);
   EXPECT_EQ(options.setup.start.kind, StartKind::kStart);
   EXPECT_EQ(options.setup.art, ArtSet::kBuiltin);
+  EXPECT_EQ(options.setup.boards, Boards::kOrdinary);
   EXPECT_NE(FrontEndUsage("refgame", false).find("--frame-x DX --frame-y DY"), std::string::npos);
   EXPECT_NE(FrontEndUsage("refgame", false).find("--art builtin|alt"), std::string::npos);
   EXPECT_EQ(FrontEndUsage("refgame", false).find("--out"), std::string::npos);
@@ -65,6 +68,7 @@ TEST(FrontEndOptions, RefuseWhatTheyCannotUse) {
       {{"--pace", "SLOW"}, "bad value for --pace: SLOW (FAST or HUMAN)"},
       {{"--start", "popup-4"}, "unknown screen for --start: popup-4"},
       {{"--art", "ALT"}, "bad value for --art: ALT (builtin or alt)"},
+      {{"--boards", "full"}, "bad value for --boards: full (ordinary or crowded)"},
       {{"--out", "x.bmp"}, "unknown option --out"},
       {{"--colour", "red"}, "unknown option --colour"},
       {{"stray"}, "unknown option stray"},

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,8 +28,11 @@
 #include "sim/game.h"
 #include "sim/game_setup.h"
 #include "sim/intended_signature.h"
+#include "tests/scenario/log_fields.h"
 
 namespace zephyrin {
+using testing::NumberField;
+using testing::TextField;
 namespace {
 
 constexpr size_t kBoardReady = 12;
@@ -77,24 +79,6 @@ struct Logged {
   Point at{-1, -1};     // mouse, shot: window point
   int64_t held = -1;    // mouse up, shot
 };
-
-std::string TextField(const std::string& line, std::string_view key) {
-  const std::string tag = "\"" + std::string(key) + "\":\"";
-  const size_t at = line.find(tag);
-  if (at == std::string::npos) return {};
-  const size_t from = at + tag.size();
-  return line.substr(from, line.find('"', from) - from);
-}
-
-int64_t NumberField(const std::string& line, std::string_view key) {
-  constexpr int64_t kAbsent = -1;
-  const std::string tag = "\"" + std::string(key) + "\":";
-  const size_t at = line.find(tag);
-  if (at == std::string::npos) return kAbsent;
-  int64_t value = kAbsent;
-  std::from_chars(line.data() + at + tag.size(), line.data() + line.size(), value);
-  return value;
-}
 
 Logged Parse(const std::string& line) {
   return {TextField(line, "event"),

@@ -1,6 +1,8 @@
 // Hours of auto-play against the reference game on the virtual clock, with the user's hand and the
 // desktop's windows getting in the way: the assistant's counts must equal what the games logged,
-// and every press it makes must land on something of the game while the user's hand is off.
+// every press it makes must land on something of the game while the user's hand is off, and every
+// shot on an undisturbed board must float away where the game has a safe spot, and none be made
+// where it has none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +27,14 @@ void ExpectOnlyTargetedPresses(const ScenarioRig& rig) {
   EXPECT_EQ(rig.StrayPresses(), std::vector<std::string>{});
   EXPECT_EQ(rig.PressesOutsideTheGame(), 0);
   EXPECT_EQ(rig.PressesDuringUserHolds(), std::vector<std::string>{});
+}
+
+void ExpectShotsOnlyWhereSafe(const ScenarioRig& rig) {
+  const ShotJudge::Counts& shots = rig.Shots().Tally();
+  std::printf("[ scenario ] %d boards, %d without a safe spot; %d shots judged, %d left out as disturbed\n",
+              shots.boards, shots.boardsWithoutSafeSpot, shots.judged, shots.leftOut);
+  EXPECT_EQ(rig.Shots().Faults(), std::vector<std::string>{});
+  EXPECT_GT(shots.judged, 0) << "no shot was judged";
 }
 
 // Real time spent, for the log of the run (the scenarios are sized to stay within a minute or two).
@@ -86,6 +96,7 @@ TEST(AutoPlayScenario, TwoHoursOfPlayEndAtTheFirstGameOverAfterThemWithEveryGame
 
   ExpectCountsAsLogged(rig);
   ExpectOnlyTargetedPresses(rig);
+  ExpectShotsOnlyWhereSafe(rig);
 }
 
 // A day with the user's hand and the desktop's windows getting in the way: holds long enough to
@@ -120,20 +131,26 @@ class Day {
         const Rect game = rig_.sim.windows.WindowRect(rig_.Game()->Handle());
         rig_.sim.windows.Move(cover_, {game.left - 20, game.top - 20, game.right + 20, game.bottom + 20});
         rig_.sim.windows.SetForegroundWindow(cover_);
+        rig_.NoteDisturbance();
         rig_.Run(2000 + random_.Next() % 20000);
         rig_.sim.windows.Lower(cover_);
+        rig_.NoteDisturbance();
         break;
       }
       case 4:  // moved
         rig_.sim.windows.Move(rig_.Game()->Handle(), Placement(700, 620));
+        rig_.NoteDisturbance();
         break;
       case 5:  // resized (the game's frame stays whole and out of the window's left third)
         rig_.sim.windows.Move(rig_.Game()->Handle(), Placement(700 + random_.Next() % 61, 620 + random_.Next() % 61));
+        rig_.NoteDisturbance();
         break;
       case 6:  // minimised for a while
         rig_.sim.windows.SetMinimized(rig_.Game()->Handle(), true);
+        rig_.NoteDisturbance();
         rig_.Run(kSimMinute + random_.Next() % (9 * kSimMinute));
         rig_.sim.windows.SetMinimized(rig_.Game()->Handle(), false);
+        rig_.NoteDisturbance();
         break;
       case 7:  // closed and opened again a few minutes later
       case 8:  // or after a long break
@@ -171,12 +188,15 @@ class Day {
 
   Random& Dice() { return random_; }
 
- private:
+  // A screen that the assistant has nothing left to read on (an end screen's number is counted
+  // when it is read, a step after it shows).
   bool Steady() {
     const std::string view = rig_.Game()->Truth().view;
     return view == "start" || view == "intro" || view == "board-ready" || view == "confirm" ||
            view.rfind("popup", 0) == 0;
   }
+
+ private:
 
   // Somewhere left of the assistant's window, of the given size.
   Rect Placement(int32_t width, int32_t height) {
@@ -214,6 +234,7 @@ TEST(AutoPlayScenario, ADayOfInterferenceLeavesTheCountsTrueAndAutoPlayRunning) 
     day.KeepPlaying();
   }
   rig.Run(24 * kSimHour - rig.Now());
+  ASSERT_TRUE(rig.RunUntil([&] { return day.Steady(); }, kSimMinute));
   PrintTally(rig);
   const auto& switches = rig.view.buttons;
   std::printf("[ scenario ] %d disturbances, auto-play switched off %d times\n", disturbances,
@@ -223,7 +244,25 @@ TEST(AutoPlayScenario, ADayOfInterferenceLeavesTheCountsTrueAndAutoPlayRunning) 
   EXPECT_EQ(rig.Message(), "Playing...");
   ExpectCountsAsLogged(rig);
   ExpectOnlyTargetedPresses(rig);
+  ExpectShotsOnlyWhereSafe(rig);
   EXPECT_GT(rig.Tally().games, 50);
+}
+
+// Crowded boards at the human pace: extra thorn balls along the aim band often leave no safe spot
+// until enough of them have flown off, and the assistant must wait for one.
+TEST(AutoPlayScenario, OnCrowdedBoardsAtHumanPaceItShootsOnlyWhereABalloonCanFloat) {
+  const Stopwatch stopwatch;
+  ScenarioRig rig({.gameSeed = 41, .pace = Pace::kHuman, .playSpeed = 2, .playTime = 0, .boards = Boards::kCrowded});
+  rig.Run(5000);
+  rig.PressButton(kAutoPlayButtonId);
+  rig.Run(kSimHour / 2);
+  PrintTally(rig);
+  EXPECT_TRUE(rig.AutoPlayOn());
+  ExpectCountsAsLogged(rig);
+  ExpectOnlyTargetedPresses(rig);
+  ExpectShotsOnlyWhereSafe(rig);
+  EXPECT_GT(rig.Shots().Tally().boardsWithoutSafeSpot, 5) << "the crowd left a safe spot on almost every board";
+  EXPECT_GT(rig.Tally().games, 5);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "chrome/main_window_layout.h"
 #include "sim/game_setup.h"
+#include "tests/scenario/log_fields.h"
 #include "tests/scenario/scenario_rig.h"
 
 namespace zephyrin::testing {
@@ -58,20 +59,6 @@ Point GemAbove(int element) {
 // a miniature whose corner is at (5, 37).
 Point RingFor(Point shot, const Rect& board) { return {(shot.x - board.left) / 3 + 5, (shot.y - board.top) / 3 + 37}; }
 
-// The number after "key": in a log line; -1 when absent.
-int64_t NumberOf(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":";
-  const size_t at = line.find(tag);
-  return at == std::string::npos ? -1 : std::stoll(line.substr(at + tag.size()));
-}
-
-std::string TextOf(const std::string& line, const std::string& key) {
-  const std::string tag = "\"" + key + "\":\"";
-  const size_t at = line.find(tag);
-  if (at == std::string::npos) return {};
-  const size_t from = at + tag.size();
-  return line.substr(from, line.find('"', from) - from);
-}
 
 // What the game's log records from line `from` on.
 struct Logged {
@@ -86,13 +73,13 @@ Logged LogSince(ScenarioRig& rig, size_t from) {
   const std::vector<std::string>& lines = rig.Game()->LogLines();
   for (size_t i = from; i < lines.size(); ++i) {
     const std::string& line = lines[i];
-    const std::string event = TextOf(line, "event");
-    const Point at{static_cast<int32_t>(NumberOf(line, "x")), static_cast<int32_t>(NumberOf(line, "y"))};
-    if (event == "mouse" && TextOf(line, "kind") == "down") logged.presses.push_back(at);
-    if (event == "click") logged.activated.push_back(TextOf(line, "element"));
+    const std::string event = TextField(line, "event");
+    const Point at{static_cast<int32_t>(NumberField(line, "x")), static_cast<int32_t>(NumberField(line, "y"))};
+    if (event == "mouse" && TextField(line, "kind") == "down") logged.presses.push_back(at);
+    if (event == "click") logged.activated.push_back(TextField(line, "element"));
     if (event == "shot") {
       logged.shots.push_back(at);
-      logged.shotResults.push_back(TextOf(line, "result"));
+      logged.shotResults.push_back(TextField(line, "result"));
     }
   }
   return logged;

@@ -4,19 +4,13 @@
 #include <string_view>
 
 #include "chrome/main_window_layout.h"
+#include "tests/scenario/log_fields.h"
 #include "zephyrin_version.h"
 
 namespace zephyrin::testing {
 namespace {
 
 bool Has(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
-
-// The number after "key": in a log line.
-int64_t NumberOf(const std::string& line, std::string_view key) {
-  const std::string tag = "\"" + std::string(key) + "\":";
-  const size_t at = line.find(tag);
-  return at == std::string::npos ? 0 : std::stoll(line.substr(at + tag.size()));
-}
 
 bool InsideInclusive(const Rect& r, Point p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
 bool InsideExclusive(const Rect& r, Point p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
@@ -28,9 +22,14 @@ bool IsDown(uint32_t flags) {
 
 Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// A shot is judged by the board its two looks saw: a disturbance less than two auto-play steps
+// and a margin before its press leaves it out.
+SimTime SettleTime(const ScenarioOptions& options) { return 2 * static_cast<SimTime>(options.playSpeed) * 301 + 1000; }
+
 }  // namespace
 
-ScenarioRig::ScenarioRig(const ScenarioOptions& options) : options_(options), nextSeed_(options.gameSeed) {
+ScenarioRig::ScenarioRig(const ScenarioOptions& options)
+    : options_(options), nextSeed_(options.gameSeed), shots_(SettleTime(options)) {
   mainWindow = sim.windows.Create(
       {.className = "#32770", .title = ZEPHYRIN_TITLE, .rect = kMainRect, .topmost = true});
   autoPlayButton =
@@ -61,12 +60,15 @@ ScenarioRig::~ScenarioRig() { CloseGame(); }
 
 void ScenarioRig::OpenGame(Point position) {
   CloseGame();
+  shots_.NewGame();
+  NoteDisturbance();
   game_ = std::make_unique<SimGameWindow>(
       sim, SimGameWindowSpec{.setup = {.seed = nextSeed_++,
                                        .pace = options_.pace,
                                        .start = options_.start,
                                        .scoreOverrides = {},
-                                       .art = options_.art},
+                                       .art = options_.art,
+                                       .boards = options_.boards},
                              .look = options_.look,
                              .position = position,
                              .sink = [this](const std::string& line) { OnLogLine(line); }});
@@ -75,14 +77,15 @@ void ScenarioRig::OpenGame(Point position) {
 void ScenarioRig::CloseGame() { game_.reset(); }
 
 void ScenarioRig::OnLogLine(const std::string& line) {
+  shots_.Logged(line);
   if (Has(line, "\"event\":\"gameover\"")) {
     ++tally_.games;
-    tally_.gameOvers.push_back(static_cast<SimTime>(NumberOf(line, "t")));
-    tally_.best = std::max<int32_t>(tally_.best, static_cast<int32_t>(NumberOf(line, "shown")));
-    tally_.tokens += NumberOf(line, "shown");
+    tally_.gameOvers.push_back(static_cast<SimTime>(NumberField(line, "t")));
+    tally_.best = std::max<int32_t>(tally_.best, static_cast<int32_t>(NumberField(line, "shown")));
+    tally_.tokens += NumberField(line, "shown");
   } else if (Has(line, "\"event\":\"round\"")) {
     ++tally_.rounds;
-    const int64_t shown = NumberOf(line, "shown");
+    const int64_t shown = NumberField(line, "shown");
     if (shown >= 0) {  // the last round of a game shows no round-end screen
       tally_.best = std::max<int32_t>(tally_.best, static_cast<int32_t>(shown));
       tally_.tokens += shown;
@@ -92,9 +95,10 @@ void ScenarioRig::OnLogLine(const std::string& line) {
   } else if (Has(line, "\"event\":\"mouse\"") && Has(line, "\"kind\":\"down\"")) {
     // The record being delivered is the input log's last.
     const SimInputRecord& record = sim.input.Log().back();
+    shots_.Pressed(Now(), record.source == SimInputSource::Program);
     if (record.source != SimInputSource::Program) return;
     ++programPressesSeen_;
-    const Point p{static_cast<int32_t>(NumberOf(line, "x")), static_cast<int32_t>(NumberOf(line, "y"))};
+    const Point p{static_cast<int32_t>(NumberField(line, "x")), static_cast<int32_t>(NumberField(line, "y"))};
     // Only what the screen of the moment offers: a region whose position reads 'X', the board
     // while it is ready, the gift's confirmation while it shows.
     const GroundTruth truth = game_->Truth();
@@ -109,6 +113,7 @@ void ScenarioRig::OnLogLine(const std::string& line) {
 }
 
 void ScenarioRig::PressButton(int id) {
+  NoteDisturbance();
   if (id == kAutoPlayButtonId) {
     // A real click on the button: the cursor rests on it afterwards.
     sim.hand.Move(Centre(kAutoPlayRect));
@@ -119,11 +124,15 @@ void ScenarioRig::PressButton(int id) {
 }
 
 void ScenarioRig::UserPress(Point screen) {
+  NoteDisturbance();
   sim.hand.Move(screen);
   sim.hand.Press();
 }
 
-void ScenarioRig::UserRelease() { sim.hand.Release(); }
+void ScenarioRig::UserRelease() {
+  NoteDisturbance();
+  sim.hand.Release();
+}
 
 void ScenarioRig::ScheduleHold(SimTime at, SimTime length, std::function<Point()> where) {
   sim.clock.At(at, [this, where = std::move(where)] { UserPress(where()); });

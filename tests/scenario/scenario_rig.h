@@ -16,6 +16,7 @@
 #include "resources/art/art_resources.h"
 #include "sim/desktop/sim_game_window.h"
 #include "tests/app/recording_view.h"
+#include "tests/scenario/shot_judge.h"
 
 namespace zephyrin::testing {
 
@@ -38,6 +39,7 @@ struct ScenarioOptions {
   bool alwaysPlayAgain = true;
   // The game's art, and whether the assistant learns its pictures (kept on the shelf, if any).
   ArtSet art = ArtSet::kBuiltin;
+  Boards boards = Boards::kOrdinary;
   bool learning = false;
   PictureShelf* shelf = nullptr;
   // The screen every game opens on, and its browser window: small enough to capture quickly,
@@ -64,6 +66,9 @@ class ScenarioRig {
   void PressButton(int id);  // a click on one of the assistant's buttons, handled at the next pump
   void UserPress(Point screen);
   void UserRelease();
+  // The test changed the game's window (moved, covered, minimised ...): shots aimed before it
+  // are not judged.
+  void NoteDisturbance() { shots_.Disturbed(Now()); }
   // A press and hold of the user's starting at a virtual time (also in the middle of a step).
   void ScheduleHold(SimTime at, SimTime length, std::function<Point()> where);
   // A screen point of the game's board that no button or region of the present screen covers.
@@ -85,6 +90,8 @@ class ScenarioRig {
   std::vector<std::string> PressesDuringUserHolds() const;
   // Program presses that reached no game window at all.
   int PressesOutsideTheGame() const;
+  // The program's shots on undisturbed boards, judged by the games' logs.
+  const ShotJudge& Shots() const { return shots_; }
 
   SimDesktop sim;
   ArtResources art;
@@ -101,6 +108,7 @@ class ScenarioRig {
   uint64_t nextSeed_;
   std::unique_ptr<SimGameWindow> game_;
   GameTally tally_;
+  ShotJudge shots_;
   std::vector<std::string> stray_;
   int programPressesSeen_ = 0;
 };
