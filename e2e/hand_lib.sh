@@ -9,7 +9,11 @@ game_pressed() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail 
 # button, which is down for a few milliseconds only).
 game_held() { game_pressed && game_events "$log" screen | tail -1 | grep -q '"screen":"board-inflating"'; }
 game_free() { ! game_pressed; }
-cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+# The cursor as the programs under Wine see it. (The X pointer does not follow the assistant's moves
+# while a low-level mouse hook runs, as the press recorder's does: Wine then moves its own cursor only.)
+cursor() { d cursor | tail -1; }
+# The screen point of the game's last press received (its window's client area is at the screen's corner).
+last_press_point() { game_events "$log" mouse '"kind":"down"' | tail -1 | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/'; }
 # The cursor within 2 pixels of X Y (absolute moves are rounded through 0..65535).
 cursor_near() {
   local x y
@@ -42,14 +46,15 @@ hand_click_autoplay() {
   saved_x=$ax saved_y=$((ay - 25))
 }
 
-# A move of 40 pixels during an aim hold, until one breaks it: the cursor goes back to the saved
-# point (and the assistant pauses). A hold can end on its own before the move lands: then the
-# cursor goes back to the board and the next hold is tried.
+# A move of 40 pixels from the held point during an aim hold, until one breaks it: the cursor goes
+# back to the saved point (and the assistant pauses). A hold can end on its own before the move
+# lands: then the cursor goes back to the board and the next hold is tried.
 hand_break_a_hold() {
-  local broken=0 deadline=$((SECONDS + 180))
+  local broken=0 deadline=$((SECONDS + 180)) x y
   while [ "$broken" = 0 ] && [ "$SECONDS" -lt "$deadline" ]; do
     e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
-    xdotool mousemove_relative 40 0
+    read -r x y <<<"$(last_press_point)"
+    xdotool mousemove $((x + 40)) "$y"
     if e2e_wait_for 3 cursor_near "$saved_x" "$saved_y"; then
       broken=1
     else

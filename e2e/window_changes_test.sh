@@ -77,11 +77,12 @@ d find-title "Report - Editor" \; syscommand @ close \; wait-gone @ 30 >/dev/nul
 game syscommand @ minimize >/dev/null
 e2e_wait_for 30 game_minimised || e2e_fail "$out" "the game was not minimised"
 minimised=$(press_now)
-expect_status message "Game Not Found" 30
 sleep 3  # minimised for a while, as a user leaves it
+press_none_between "$minimised" "$(press_now)" "while the game was minimised"
+expect_status message "Game Not Found" 30
 game syscommand @ restore >/dev/null
 expect_status message "Monitoring game..." 60
-press_none_between "$minimised" "$(press_now)" "while the game was minimised, and restored without AutoPlay"
+press_none_between "$minimised" "$(press_now)" "from the game's minimising until it was found again"
 
 # Closed during play: auto-play ends; opened again, the new window is found.
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null

@@ -1,6 +1,6 @@
-// Commands about mouse presses: a recorder of every button press and release on the desktop, seen
-// through a low-level mouse hook (which sees synthetic input too, and tells it apart), and a press
-// of the driver's own at a screen point.
+// Commands about the mouse: a recorder of every button press and release on the desktop, seen
+// through a low-level mouse hook (which sees synthetic input too, and tells it apart), a press of
+// the driver's own at a screen point, and where the cursor is.
 #include <windows.h>
 
 #include <cstdio>
@@ -132,6 +132,13 @@ bool PressAt(Session& session, const Command& command) {
   return true;
 }
 
+bool CursorPosition(Session& session, const Command&) {
+  POINT point{};
+  if (!GetCursorPos(&point)) return session.Fail("GetCursorPos failed");
+  session.Print(std::to_string(point.x) + " " + std::to_string(point.y));
+  return true;
+}
+
 }  // namespace
 
 void AddPressCommands(std::vector<CommandSpec>& commands) {
@@ -144,6 +151,7 @@ void AddPressCommands(std::vector<CommandSpec>& commands) {
            "until STOPFILE exists",
            2, 3, RecordPresses},
           {"press-at", "X Y", "a left click at the screen point through SendInput", 2, 2, PressAt},
+          {"cursor", "", "the cursor's screen point as the programs see it (GetCursorPos): x y", 0, 0, CursorPosition},
       });
 }
 
