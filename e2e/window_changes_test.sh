@@ -77,7 +77,7 @@ d find-title "Report - Editor" \; syscommand @ close \; wait-gone @ 30 >/dev/nul
 game syscommand @ minimize >/dev/null
 e2e_wait_for 30 game_minimised || e2e_fail "$out" "the game was not minimised"
 minimised=$(press_now)
-sleep 3  # minimised for a while, as a user leaves it
+sleep 5  # minimised for a while, longer than the grace period before a covered game is brought forward
 press_none_between "$minimised" "$(press_now)" "while the game was minimised"
 expect_status message "Game Not Found" 30
 game syscommand @ restore >/dev/null
