@@ -12,7 +12,6 @@ app_test_setup() {
 }
 
 # The Windows name of a path of this machine (Wine maps / to Z:).
-winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
 d() { e2e_driver "$build" "$@"; }
 

@@ -46,20 +46,31 @@ hand_click_autoplay() {
   saved_x=$ax saved_y=$((ay - 25))
 }
 
-# A move of 40 pixels from the held point during an aim hold, until one breaks it: the cursor goes
-# back to the saved point (and the assistant pauses). A hold can end on its own before the move
-# lands: then the cursor goes back to the board and the next hold is tried.
+# Whether the user's move 40 pixels to the right reached the game while the press on line $1 of its
+# log was still down: a move to that point comes before the next release.
+game_moved_during_hold() {
+  awk -v from="$1" '
+    NR == from { match($0, /"x":-?[0-9]+,"y":-?[0-9]+/); split(substr($0, RSTART, RLENGTH), p, /[:,]/)
+                 target = "\"x\":" (p[2] + 40) ",\"y\":" p[4] "}" }
+    NR > from && /"kind":"up"/ { exit }
+    NR > from && /"kind":"move"/ && index($0, target) { found = 1; exit }
+    END { exit !found }' "$log"
+}
+
+# A move of 40 pixels from the held point during an aim hold breaks it: the cursor goes back to the
+# saved point (and the assistant pauses). A hold may end on its own before the move reaches the game
+# (the game's log tells): then, and only then, the next hold is tried, once.
 hand_break_a_hold() {
-  local broken=0 deadline=$((SECONDS + 180)) x y
-  while [ "$broken" = 0 ] && [ "$SECONDS" -lt "$deadline" ]; do
+  local attempt down_line x y
+  for attempt in 1 2; do
     e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
+    down_line=$(grep -n '"kind":"down"' "$log" | tail -1 | cut -d: -f1)
     read -r x y <<<"$(last_press_point)"
     xdotool mousemove $((x + 40)) "$y"
-    if e2e_wait_for 3 cursor_near "$saved_x" "$saved_y"; then
-      broken=1
-    else
-      e2e_log "not back at $saved_x $saved_y but at $(cursor); again"
-    fi
+    e2e_wait_for 3 cursor_near "$saved_x" "$saved_y" && return 0
+    game_moved_during_hold "$down_line" &&
+      e2e_fail "$out" "the user's move reached the game during the hold, but the cursor is at $(cursor), not back at $saved_x $saved_y"
+    e2e_log "the hold ended before the user's move reached the game; the next one"
   done
-  [ "$broken" = 1 ] || e2e_fail "$out" "no hold was broken by the user's move"
+  e2e_fail "$out" "no hold was still on when the user's move reached the game"
 }

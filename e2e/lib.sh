@@ -92,6 +92,9 @@ e2e_app_caption() { printf 'Zephyrin %s - Zove version' "$(tr -d '[:space:]' <"$
 
 e2e_web_site() { sed -n 's|^ZEPHYRIN_WEB_SITE:[A-Z]*=\(.*\)$|\1|p' "$1/CMakeCache.txt" | sed 's|/*$||'; }
 
+# A Linux path as Wine's Z: drive names it.
+winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
 e2e_screenshot() { import -window root "$1" >/dev/null 2>&1 || true; }
 
 # Runs zdriver.exe from the build tree with its arguments (";" between commands), bounded in time.

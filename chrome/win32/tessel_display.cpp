@@ -13,14 +13,12 @@ TesselDisplay::TesselDisplay(const CBitmap& skin) : background_(skin) {
 }
 
 void TesselDisplay::SetLook(const GameLook& look, bool alwaysHint) {
-  look_ = look;
-  alwaysHint_ = alwaysHint;
-  model_.SetSignature(look.signature);
+  content_.SetLook(look, alwaysHint);
   Invalidate(true);
 }
 
 void TesselDisplay::SetTargets(const TargetList& targets) {
-  model_.SetTargets(targets, look_.aimBoardPoint);
+  content_.SetTargets(targets);
   Invalidate(true);
 }
 
@@ -38,9 +36,9 @@ void TesselDisplay::OnPaint() {
     }
   }
 
-  const PreviewFrame frame = model_.Paint(alwaysHint_);
+  const PreviewFrame frame = content_.Paint();
   for (const PreviewPicture& picture : frame.pictures) {
-    const std::shared_ptr<const Bitmap>& snapshot = look_.pictures[picture.position];
+    const std::shared_ptr<const Bitmap>& snapshot = content_.Picture(picture.position);
     if (!snapshot || !*snapshot) continue;
     CTransBmp drawn;
     drawn.Attach(CreateDibSection(*snapshot));

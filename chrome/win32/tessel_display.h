@@ -1,7 +1,7 @@
 #pragma once
 // The board preview: the DISPLAY panel's picture of what the game shows (the region pictures of
 // the recognised elements) and the red marker on the next target.
-#include "chrome/preview_model.h"
+#include "chrome/preview_content.h"
 #include "chrome/preview_view.h"
 #include "chrome/win32/trans_bmp.h"
 #include "toolkit/controls.h"
@@ -24,9 +24,7 @@ class TesselDisplay : public CStatic, public PreviewView {
 
  private:
   const CBitmap& background_;
-  PreviewModel model_;
-  GameLook look_;
-  bool alwaysHint_ = false;
+  PreviewContent content_;
   CTransBmp gem_;
   CTransBmp ring_;
 };

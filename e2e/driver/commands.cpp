@@ -13,6 +13,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddMessageCommands(all);
     AddStatusCommands(all);
     AddPressCommands(all);
+    AddCertificateCommands(all);
     return all;
   }();
   return commands;

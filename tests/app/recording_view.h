@@ -1,5 +1,6 @@
 #pragma once
-// A main window and board preview that record what the controller shows them, with the virtual time.
+// A main window and board preview that record what the controller shows them, with the virtual time;
+// the preview's content decides its paints as the real one's does.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "chrome/main_window_view.h"
+#include "chrome/preview_content.h"
 #include "chrome/preview_view.h"
 #include "chrome/status_fields.h"
 #include "platform/sim/sim_clock.h"
@@ -27,6 +29,7 @@ class RecordingView final : public MainWindowView, public PreviewView {
   int signatures = 0;
   std::vector<TargetList> targets;
   bool redrawAlways = true;
+  PreviewContent preview;
 
   bool SetStatusText(uint32_t field, std::string_view text, bool redraw) override {
     texts[field].push_back({clock_.Elapsed(), std::string(text)});
@@ -39,11 +42,13 @@ class RecordingView final : public MainWindowView, public PreviewView {
     calls.push_back(on ? "buttons on" : "buttons off");
   }
   void SetCollapseButton(bool) override { calls.push_back("collapse"); }
-  void SetLook(const GameLook&, bool) override {
+  void SetLook(const GameLook& look, bool alwaysHint) override {
+    preview.SetLook(look, alwaysHint);
     ++signatures;
     calls.push_back("signature");
   }
   void SetTargets(const TargetList& list) override {
+    preview.SetTargets(list);
     targets.push_back(list);
     std::string call = "targets";
     for (const int32_t code : list) call += " " + std::to_string(code);

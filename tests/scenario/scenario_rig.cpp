@@ -9,9 +9,6 @@
 namespace zephyrin::testing {
 namespace {
 
-// The game's window: small enough to capture quickly, large enough to be taken for a browser.
-const BrowserLook kLook{.width = 700, .height = 620, .frame = {30, 60}};
-
 bool Has(const std::string& line, std::string_view text) { return line.find(text) != std::string::npos; }
 
 // The number after "key": in a log line.
@@ -67,10 +64,10 @@ void ScenarioRig::OpenGame(Point position) {
   game_ = std::make_unique<SimGameWindow>(
       sim, SimGameWindowSpec{.setup = {.seed = nextSeed_++,
                                        .pace = options_.pace,
-                                       .start = {},
+                                       .start = options_.start,
                                        .scoreOverrides = {},
                                        .art = options_.art},
-                             .look = kLook,
+                             .look = options_.look,
                              .position = position,
                              .sink = [this](const std::string& line) { OnLogLine(line); }});
 }
@@ -98,10 +95,14 @@ void ScenarioRig::OnLogLine(const std::string& line) {
     if (record.source != SimInputSource::Program) return;
     ++programPressesSeen_;
     const Point p{static_cast<int32_t>(NumberOf(line, "x")), static_cast<int32_t>(NumberOf(line, "y"))};
+    // Only what the screen of the moment offers: a region whose position reads 'X', the board
+    // while it is ready, the gift's confirmation while it shows.
     const GroundTruth truth = game_->Truth();
-    bool inside = InsideInclusive(truth.board, p) || InsideExclusive(truth.confirm, p);
+    const auto shows = [&](size_t position) { return truth.signature[position] == 'X'; };
+    bool inside = (shows(12) && InsideInclusive(truth.board, p)) ||
+                  (truth.view == "confirm" && InsideExclusive(truth.confirm, p));
     for (size_t position = 0; position < 23 && !inside; ++position) {
-      inside = InsideInclusive(truth.regions[position], p);
+      inside = shows(position) && InsideInclusive(truth.regions[position], p);
     }
     if (!inside) stray_.push_back(truth.view + " " + line);
   }

@@ -40,6 +40,10 @@ struct ScenarioOptions {
   ArtSet art = ArtSet::kBuiltin;
   bool learning = false;
   PictureShelf* shelf = nullptr;
+  // The screen every game opens on, and its browser window: small enough to capture quickly,
+  // large enough to be taken for a browser.
+  StartScreen start{};
+  BrowserLook look{.width = 700, .height = 620, .frame = {30, 60}};
 };
 
 class ScenarioRig {
@@ -74,9 +78,9 @@ class ScenarioRig {
 
   // The games' logs summed over every window the run opened.
   const GameTally& Tally() const { return tally_; }
-  // Presses of the program that did not land inside a region, the confirmation button or the board
-  // of the game's screen of that moment (each with its log line), and those made while the user
-  // held a button down.
+  // Presses of the program that did not land on what the game's screen of that moment offers: a
+  // region whose signature position reads 'X', the ready board, the gift's confirmation (each with
+  // its log line).
   const std::vector<std::string>& StrayPresses() const { return stray_; }
   std::vector<std::string> PressesDuringUserHolds() const;
   // Program presses that reached no game window at all.

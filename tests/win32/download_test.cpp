@@ -21,12 +21,17 @@ class Download : public ::testing::Test {
   void SetUp() override {
     http_ = ServerAddress("ZEPHYRIN_TEST_HTTP_PORT");
     https_ = ServerAddress("ZEPHYRIN_TEST_HTTPS_PORT");
+    trustedHttps_ = ServerAddress("ZEPHYRIN_TEST_TRUSTED_HTTPS_PORT");
     if (http_.empty()) GTEST_SKIP() << "no test server (run through CTest)";
+    // The script makes both HTTPS sides whenever it serves HTTP: a missing one is a broken set-up.
+    ASSERT_FALSE(https_.empty()) << "no HTTPS server with an untrusted certificate";
+    ASSERT_FALSE(trustedHttps_.empty()) << "no HTTPS server with a trusted certificate";
   }
   std::string Http(const std::string& path) const { return "http://" + http_ + path; }
 
   std::string http_;
   std::string https_;
+  std::string trustedHttps_;  // its authority is made trusted in the test's Wine prefix
 };
 
 // The body the server sends for /bytes/N: byte i is i * 7 mod 256, NUL bytes included.
@@ -64,11 +69,19 @@ TEST_F(Download, GivesUpWhenTheServerIsTooSlow) {
   EXPECT_EQ(shell.Download(Http("/bytes/10"), 0), std::nullopt);
 }
 
-TEST_F(Download, RefusesUntrustedCertificatesAndOtherSchemes) {
+TEST_F(Download, FetchesOverHttpsFromATrustedServerOnly) {
   Win32Shell shell;
-  if (!https_.empty()) {
-    EXPECT_EQ(shell.Download("https://" + https_ + "/bytes/10", 5000), std::nullopt);
-  }
+  // The trusted certificate names localhost (Wine matches a server name against DNS names only).
+  const std::string trusted = "https://localhost:" + trustedHttps_.substr(trustedHttps_.find(':') + 1);
+  EXPECT_EQ(shell.Download(trusted + "/bytes/5000", 5000), Pattern(5000));
+  EXPECT_EQ(shell.Download(trusted + "/missing", 5000), std::nullopt);
+  EXPECT_EQ(shell.Download("https://" + https_ + "/bytes/10", 5000), std::nullopt);
+  // The same server under a name its certificate does not give.
+  EXPECT_EQ(shell.Download("https://" + trustedHttps_ + "/bytes/10", 5000), std::nullopt);
+}
+
+TEST_F(Download, RefusesOtherSchemes) {
+  Win32Shell shell;
   for (const char* url : {"ftp://127.0.0.1/x", "file:///C:/windows/win.ini", "127.0.0.1/x", "", "https://"}) {
     EXPECT_EQ(shell.Download(url, 1000), std::nullopt) << url;
   }
