@@ -52,10 +52,13 @@ expect_status message "Monitoring game..." 60
 column -t "$samples" >&2
 
 # After the warm-up: the object counts of the last three quarters stay within 2 of each other, and
-# the private bytes grow by at most 1 MiB from the first of their samples to the last.
+# the private bytes grow by at most 1 MiB from the first of their samples to the last. (The heap gives
+# some back now and then: a higher sample before the first one is where the growth is counted from.)
 warm=$(((minutes + 3) / 4))
-read -r gdi_spread user_spread objects first_kib last_kib <<<"$(awk -v warm="$warm" 'NR > 1 && $1 > warm {
-    if (n == 0) { gmin = gmax = $2; umin = umax = $3; first = $4 }
+read -r gdi_spread user_spread objects first_kib last_kib <<<"$(awk -v warm="$warm" '
+  NR > 1 && $1 <= warm && $4 > high { high = $4 }
+  NR > 1 && $1 > warm {
+    if (n == 0) { gmin = gmax = $2; umin = umax = $3; first = $4 > high ? $4 : high }
     gmin = $2 < gmin ? $2 : gmin; gmax = $2 > gmax ? $2 : gmax
     umin = $3 < umin ? $3 : umin; umax = $3 > umax ? $3 : umax; objects += $2 + $3; last = $4; n++ }
   END { print gmax - gmin, umax - umin, objects, first, last }' "$samples")"
