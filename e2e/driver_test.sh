@@ -58,4 +58,24 @@ e2e_expect "restored" "${states[2]%% foreground*}" "visible=1 minimized=0" "$out
 e2e_driver "$build" find-title "$caption" \; syscommand @ close \; wait-gone @ 20 >/dev/null ||
   e2e_fail "$out" "Zephyrin did not close"
 if e2e_driver "$build" find-title "$caption" >/dev/null 2>&1; then e2e_fail "$out" "window still listed"; fi
+
+# The press recorder sees every press on the desktop and tells the user's (real X input) from one
+# made with SendInput, with where it landed: on the named window's client area, or elsewhere.
+presses=$out/presses.txt
+rm -f "$presses" "$out/presses.stop"
+e2e_wine_start "$out/recorder.out" "$build/zdriver.exe" record-presses "Z:$presses" "Z:$out/presses.stop" \
+  "Pressed - Editor" >/dev/null
+e2e_wine_start "$out/held.out" "$build/zdriver.exe" hold-window PressTarget "Pressed - Editor" 100 100 400 300 >/dev/null
+e2e_driver "$build" wait-title "Pressed - Editor" 60 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "no window to press on"
+e2e_wait_for 60 grep -q '^# recording' "$presses" || e2e_fail "$out" "the recorder did not start"
+xdotool mousemove 200 200 click 1
+e2e_driver "$build" press-at 300 250 \; press-at 700 600 >/dev/null || e2e_fail "$out" "press-at failed"
+pressed() { [ "$(grep -c -v '^#' "$presses")" -ge 6 ]; }
+e2e_wait_for 30 pressed || e2e_fail "$out" "the recorder saw $(grep -c -v '^#' "$presses") of 6 presses and releases"
+: >"$out/presses.stop"
+e2e_wait_for 30 grep -q '^# stopped' "$presses" || e2e_fail "$out" "the recorder did not stop"
+cat "$presses" >&2
+e2e_expect "presses recorded" "$(grep -v '^#' "$presses" | awk '{ print $2, $3, $4, $5, $6, $9 }' | tr '\n' ,)" \
+  "down left 200 200 user on-window,up left 200 200 user on-window,down left 300 250 injected on-window,\
+up left 300 250 injected on-window,down left 700 600 injected elsewhere,up left 700 600 injected elsewhere," "$out"
 e2e_log "driver test passed; capture in $out/window.png"

@@ -9,7 +9,11 @@ game_pressed() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail 
 # button, which is down for a few milliseconds only).
 game_held() { game_pressed && game_events "$log" screen | tail -1 | grep -q '"screen":"board-inflating"'; }
 game_free() { ! game_pressed; }
-cursor() { xdotool getmouselocation | sed -E 's/^x:([0-9]+) y:([0-9]+).*/\1 \2/'; }
+# The cursor as the programs under Wine see it. (The X pointer does not follow the assistant's moves
+# while a low-level mouse hook runs, as the press recorder's does: Wine then moves its own cursor only.)
+cursor() { d cursor | tail -1; }
+# The screen point of the game's last press received (its window's client area is at the screen's corner).
+last_press_point() { game_events "$log" mouse '"kind":"down"' | tail -1 | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/'; }
 # The cursor within 2 pixels of X Y (absolute moves are rounded through 0..65535).
 cursor_near() {
   local x y
@@ -53,15 +57,16 @@ game_moved_during_hold() {
     END { exit !found }' "$log"
 }
 
-# A move of 40 pixels during an aim hold breaks it: the cursor goes back to the saved point (and the
-# assistant pauses). A hold may end on its own before the move reaches the game (the game's log
-# tells): then, and only then, the next hold is tried, once.
+# A move of 40 pixels from the held point during an aim hold breaks it: the cursor goes back to the
+# saved point (and the assistant pauses). A hold may end on its own before the move reaches the game
+# (the game's log tells): then, and only then, the next hold is tried, once.
 hand_break_a_hold() {
-  local attempt down_line
+  local attempt down_line x y
   for attempt in 1 2; do
     e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
     down_line=$(grep -n '"kind":"down"' "$log" | tail -1 | cut -d: -f1)
-    xdotool mousemove_relative 40 0
+    read -r x y <<<"$(last_press_point)"
+    xdotool mousemove $((x + 40)) "$y"
     e2e_wait_for 3 cursor_near "$saved_x" "$saved_y" && return 0
     game_moved_during_hold "$down_line" &&
       e2e_fail "$out" "the user's move reached the game during the hold, but the cursor is at $(cursor), not back at $saved_x $saved_y"

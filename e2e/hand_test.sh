@@ -10,6 +10,7 @@ build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
 source "$(dirname "$0")/hand_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap 'xdotool mouseup 1 >/dev/null 2>&1 || true; e2e_cleanup' EXIT
 app_test_setup
 log=$out/game.log
@@ -28,6 +29,7 @@ game_settled() {
 # The game clock's time ("t") of line $2 of the log's mouse events of kind $1.
 mouse_time() { game_events "$log" mouse "\"kind\":\"$1\"" | sed -n "$2p" | sed -E 's/^\{"t":([0-9]+).*/\1/'; }
 
+press_record_start
 hand_setup
 hand_click_autoplay
 e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
@@ -45,14 +47,14 @@ e2e_log "next press ${pause} ms after the broken hold's release"
 # 2. The button held down on the game (left of its frame, where the game has nothing) for three
 # seconds: auto-play stops, and nothing is pressed by the assistant meanwhile.
 e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
-before=$(downs)
+before=$(press_count injected down)
 xdotool mousemove 60 400 mousedown 1
 expect_status message "Monitoring game..." 30
-during=$(downs)
+during=$(press_count injected down)
 xdotool mouseup 1
-e2e_expect "presses while the user held the button on the game" "$((during - before))" 1 "$out"
-game_events "$log" mouse '"kind":"down"' | sed -n "$during"p | grep -q '"x":60,' ||
-  e2e_fail "$out" "the press while the user held the button was not the user's: $(game_events "$log" mouse | tail -3)"
+e2e_expect "presses of the assistant's while the user held the button on the game" "$((during - before))" 0 "$out"
+press_lines user down | tail -1 | grep -q ' 60 400 user .* on-window$' ||
+  e2e_fail "$out" "the user's press on the game was not seen as the user's: $(tail -3 "$PRESSES")"
 
 # 3. The button held down on the AutoPlay button: auto-play goes on, without pressing anything,
 # until the release clicks the button.
@@ -72,7 +74,7 @@ while cursor_near 60 400; do
 done
 e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not start again"
 e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
-before=$(downs)
+before=$(press_count injected down)
 xdotool mousemove "$ax" "$ay" mousedown 1
 # Twice the three seconds of the hold test, held still: the button keeps its STOP face all along.
 # (The message may read "Searching for game area" meanwhile: while the button is down the game is
@@ -88,13 +90,15 @@ sleep 5
 button_face held-6s || e2e_fail "$out" "cannot capture Zephyrin"
 changed=$(compare -metric AE "$out/held-1s.png" "$out/held-6s.png" null: 2>&1 || true)
 e2e_expect "AutoPlay button pixels changed while held" "${changed%% *}" 0 "$out"
-e2e_expect "presses while the user held the button on AutoPlay" "$(downs)" "$before" "$out"
+e2e_expect "presses while the user held the button on AutoPlay" "$(press_count injected down)" "$before" "$out"
 # The release is the button's own click, which stops auto-play.
 xdotool mouseup 1
 expect_status message "Monitoring game..." 30
-after=$(downs)
+after=$(press_count injected down)
 sleep 5
 expect_status message "Monitoring game..." 0
-e2e_expect "presses after the AutoPlay button was released" "$(downs)" "$after" "$out"
+e2e_expect "presses after the AutoPlay button was released" "$(press_count injected down)" "$after" "$out"
+press_record_stop
+press_check "$log:180:120"
 e2e_log "$(game_summary "$log")"
 e2e_log "hand test passed; the game's log in $out"

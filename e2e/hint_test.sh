@@ -7,11 +7,13 @@ source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3 tools=$4
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 rm -rf "$out/frames"
 mkdir -p "$out/frames"
 log=$out/game.log
+press_record_start
 
 # The game's window at the screen's corner, its frame at (180, 120): window points are screen points.
 frame_x=180 frame_y=120
@@ -167,4 +169,6 @@ read -r sx sy <<<"$(sed 's/.*"x":\([0-9]*\),"y":\([0-9]*\).*/\1 \2/' <<<"$shot")
 ring_x=$(((sx - board[0]) / 3 + 5)) ring_y=$(((sy - board[1]) / 3 + 37))
 marker_shown board "$out/ring.png" "$ring_x" "$ring_y" ||
   e2e_fail "$out" "Show Hint did not mark the shot's point $sx,$sy on the board (ring at $ring_x,$ring_y)"
+press_record_stop
+press_check "$log:$frame_x:$frame_y"
 e2e_log "hint test passed; pictures and the game's log in $out"

@@ -9,6 +9,7 @@ build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
 source "$(dirname "$0")/hand_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 log=$out/game.log
@@ -16,12 +17,13 @@ log=$out/game.log
 main_window_gone() { ! e2e_window_exists "$APP_CAPTION"; }
 zephyrin_in_front() { d find-title "$APP_CAPTION" \; state @ | tail -1 | grep -q 'foreground=1'; }
 
+press_record_start
 hand_setup
 hand_click_autoplay
 # A hold broken by a move: the cursor goes back, and the three seconds' pause begins.
 hand_break_a_hold
 paused_at=$SECONDS
-before=$(downs)
+before=$(press_count injected down)
 # A click on Zephyrin's caption brings it to the front, as a user would; then Escape.
 read -r wl wt wr _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
 xdotool mousemove $(((wl + wr) / 2)) $((wt + 10)) click 1
@@ -30,5 +32,7 @@ xdotool key Escape
 e2e_wait_for 20 main_window_gone || e2e_fail "$out" "Escape during the pause did not end Zephyrin"
 e2e_log "Zephyrin ended $((SECONDS - paused_at)) s after the pause began"
 sleep 5
-e2e_expect "presses after Escape" "$(downs)" "$before" "$out"
+e2e_expect "presses after Escape" "$(press_count injected down)" "$before" "$out"
+press_record_stop
+press_check "$log:180:120"
 e2e_log "keyboard test passed; the game's log in $out"

@@ -6,10 +6,13 @@
 # Each game is located ("Monitoring game...") and played (PLAY clicked, a shot held). A game window
 # of the browser class gets the Ctrl+0 zoom chord once, three seconds or more after it became the
 # game window; one of another class gets none. Closing the game leaves the large window to search.
+# Every press of the assistant's lands on the game, in front of the decoys, on something its screen
+# takes a click on.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 mkdir -p "$out"
 rm -f "$out"/*.bmp "$out"/*.png "$out"/*.txt "$out"/game-*.log
@@ -24,6 +27,7 @@ line_of() { grep -n -F "\"$2\"" "$out/windows-$1.txt" | head -1 | cut -d: -f1; }
 # The key events of the log: "vk down" per line.
 keys() { game_events "$1" key | sed -E 's/.*"vk":([0-9]+),"down":(true|false).*/\1 \2/'; }
 
+press_record_start
 app_install "$out/app"
 xdotool mousemove 1590 1190
 app_start "$out/app"
@@ -42,6 +46,7 @@ for title in "Notes - scratch" "Sync Helper" "Microsoft Store"; do
 done
 
 # Placements: name, game options, whether the zoom chord is due.
+played=()
 placements=(
   "browser-wide|--x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120|chord"
   "other-class|--x 300 --y 60 --width 760 --height 680 --frame-x 60 --frame-y 90 --class BalloonSkyHost|none"
@@ -50,6 +55,8 @@ placements=(
 for placement in "${placements[@]}"; do
   IFS='|' read -r name options chord <<<"$placement"
   log=$out/game-$name.log
+  read -r frame_x frame_y <<<"$(sed -E 's/.*--frame-x ([0-9]+) --frame-y ([0-9]+).*/\1 \2/' <<<"$options")"
+  played+=("$log:$frame_x:$frame_y")
   e2e_log "placement $name: $options"
   # shellcheck disable=SC2086 # the options are words
   game_start "$log" $options --start start --pace FAST || e2e_fail "$out" "$name: the game's window did not show"
@@ -86,4 +93,6 @@ for placement in "${placements[@]}"; do
   d find-title "$GAME_TITLE" \; syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "$name: the game did not close"
   e2e_wait_for 60 searching || e2e_fail "$out" "$name: after the game closed the large window was not searched"
 done
+press_record_stop
+press_check "${played[@]}"
 e2e_log "placement test passed; pictures, window lists and the games' logs in $out"

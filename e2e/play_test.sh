@@ -8,14 +8,16 @@ source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 rm -f "$out/game.log"
 
 log=$out/game.log
 capture_app() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
-inputs() { game_count "$log" mouse "\"kind\":\"down\""; }
+inputs() { press_count injected down; }
 
+press_record_start
 app_install "$out/app"
 xdotool mousemove 1270 1010
 app_start "$out/app"
@@ -81,4 +83,6 @@ expect_status games "Games: $games" 10
 expect_status best "Best: $best" 10
 expect_status tokens "Tokens: $tokens" 10
 capture_app stopped
+press_record_stop
+press_check "$log:180:120"
 e2e_log "play test passed; pictures and the game's log in $out"

@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
-# A long auto-play under Wine ($ZEPHYRIN_SOAK_MINUTES, default 20): every minute the assistant's
-# GDI and USER object counts and private bytes are sampled. The object counts must be flat after
-# the warm-up (the first quarter); the private bytes are printed. (Wine reports no GDI or USER
-# objects: there the counts are 0, on Windows they are the program's.) Every press lands on the game's
-# frame, and at the end the status fields show what the game's log counts.
+# A long auto-play under Wine (the minutes given, else $ZEPHYRIN_SOAK_MINUTES, default 20): every
+# minute the assistant's GDI and USER object counts and private bytes are sampled. After the warm-up
+# (the first quarter) the object counts must be flat and the private bytes grow by at most 1 MiB.
+# (Wine reports no GDI or USER objects: there the counts are 0, on Windows they are the program's.)
+# Every press of the assistant's lands on the game, on something its screen takes a click on, and at
+# the end the status fields show what the game's log counts.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
-minutes=${ZEPHYRIN_SOAK_MINUTES:-20}
+minutes=${4:-${ZEPHYRIN_SOAK_MINUTES:-20}}
 log=$out/game.log
 samples=$out/samples.txt
 frame_x=180 frame_y=120
 
-presses() { game_count "$log" mouse '"kind":"down"'; }
+presses() { press_count injected down; }
 
+press_record_start
 app_install "$out/app"
 xdotool mousemove 1270 1010
 app_start "$out/app"
@@ -48,24 +51,31 @@ d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 expect_status message "Monitoring game..." 60
 column -t "$samples" >&2
 
-# Flat after the warm-up: the counts of the last three quarters stay within 2 of each other.
+# After the warm-up: the object counts of the last three quarters stay within 2 of each other, and
+# the private bytes grow by at most 1 MiB from the first of their samples to the last. (The heap gives
+# some back now and then: a higher sample before the first one is where the growth is counted from.)
 warm=$(((minutes + 3) / 4))
-read -r gdi_spread user_spread first_kib last_kib <<<"$(awk -v warm="$warm" 'NR > 1 && $1 > warm {
-    if (n == 0) { gmin = gmax = $2; umin = umax = $3; first = $4 }
+read -r gdi_spread user_spread objects first_kib last_kib <<<"$(awk -v warm="$warm" '
+  NR > 1 && $1 <= warm && $4 > high { high = $4 }
+  NR > 1 && $1 > warm {
+    if (n == 0) { gmin = gmax = $2; umin = umax = $3; first = $4 > high ? $4 : high }
     gmin = $2 < gmin ? $2 : gmin; gmax = $2 > gmax ? $2 : gmax
-    umin = $3 < umin ? $3 : umin; umax = $3 > umax ? $3 : umax; last = $4; n++ }
-  END { print gmax - gmin, umax - umin, first, last }' "$samples")"
-e2e_log "after minute $warm: GDI objects vary by $gdi_spread, USER objects by $user_spread," \
-  "private bytes from $first_kib KiB to $last_kib KiB"
-[ "$gdi_spread" -le 2 ] || e2e_fail "$out" "GDI objects grow during play (spread $gdi_spread)"
-[ "$user_spread" -le 2 ] || e2e_fail "$out" "USER objects grow during play (spread $user_spread)"
+    umin = $3 < umin ? $3 : umin; umax = $3 > umax ? $3 : umax; objects += $2 + $3; last = $4; n++ }
+  END { print gmax - gmin, umax - umin, objects, first, last }' "$samples")"
+if [ "$objects" = 0 ]; then
+  e2e_log "Wine reports no GDI/USER objects: the object check cannot fail here"
+else
+  e2e_log "after minute $warm: GDI objects vary by $gdi_spread, USER objects by $user_spread"
+  [ "$gdi_spread" -le 2 ] || e2e_fail "$out" "GDI objects grow during play (spread $gdi_spread)"
+  [ "$user_spread" -le 2 ] || e2e_fail "$out" "USER objects grow during play (spread $user_spread)"
+fi
+e2e_log "after minute $warm: private bytes from $first_kib KiB to $last_kib KiB"
+[ $((last_kib - first_kib)) -le 1024 ] ||
+  e2e_fail "$out" "private bytes grow during play: $((last_kib - first_kib)) KiB after the warm-up"
 
-# Every press of the assistant lands on the game's frame (640 x 540 at the frame offset).
-outside=$(game_events "$log" mouse '"kind":"down"' | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/' |
-  awk -v fx=$frame_x -v fy=$frame_y '$1 < fx || $1 >= fx + 640 || $2 < fy || $2 >= fy + 540' | wc -l)
-e2e_log "presses: $(game_count "$log" mouse '"kind":"down"'), outside the frame: $outside;" \
-  "clicks: $(game_count "$log" click), shots: $(game_count "$log" shot)"
-e2e_expect "presses outside the game's frame" "$outside" 0 "$out"
+press_record_stop
+e2e_log "clicks: $(game_count "$log" click), shots: $(game_count "$log" shot)"
+press_check "$log:$frame_x:$frame_y"
 
 read -r games best tokens <<<"$(game_tally "$log")"
 e2e_log "$(game_summary "$log")"

@@ -55,12 +55,17 @@ class Bitmap {
   std::vector<RgbQuad>& Palette() { return palette_; }
   const std::vector<RgbQuad>& Palette() const { return palette_; }
 
+  // A token held for as long as this bitmap lives (moved with it, not cloned): a desktop that hands
+  // out bitmaps gives each one a copy of its token and counts those still held by its use count.
+  void HoldToken(std::shared_ptr<const void> token) { token_ = std::move(token); }
+
  private:
   int32_t width_ = 0;
   int32_t height_ = 0;
   uint16_t bitsPerPixel_ = 0;
   std::vector<RgbQuad> palette_;
   std::unique_ptr<uint8_t[]> bits_;
+  std::shared_ptr<const void> token_;
 };
 
 }  // namespace zephyrin

@@ -3,7 +3,7 @@ ZEPHYRIN_PACKAGES=(
   cmake ninja-build g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev libopencv-core-dev libopencv-imgproc-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-  wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip
+  wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
   clang libclang-rt-dev llvm
 )
 

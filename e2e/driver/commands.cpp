@@ -12,6 +12,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddProcessCommands(all);
     AddMessageCommands(all);
     AddStatusCommands(all);
+    AddPressCommands(all);
     AddCertificateCommands(all);
     return all;
   }();

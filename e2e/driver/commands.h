@@ -24,6 +24,7 @@ void AddCaptureCommands(std::vector<CommandSpec>& commands);
 void AddProcessCommands(std::vector<CommandSpec>& commands);
 void AddMessageCommands(std::vector<CommandSpec>& commands);
 void AddStatusCommands(std::vector<CommandSpec>& commands);
+void AddPressCommands(std::vector<CommandSpec>& commands);
 void AddCertificateCommands(std::vector<CommandSpec>& commands);
 
 const std::vector<CommandSpec>& AllCommands();

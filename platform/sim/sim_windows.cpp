@@ -424,7 +424,9 @@ Bitmap SimWindows::CaptureScreen(int32_t left, int32_t top, int32_t width, int32
       AddLayers(*it, kNoClip, layers);
     }
   }
-  return ComposeScreen(display_, layers, left, top, width, height);
+  Bitmap capture = ComposeScreen(display_, layers, left, top, width, height);
+  capture.HoldToken(captureToken_);
+  return capture;
 }
 
 }  // namespace zephyrin

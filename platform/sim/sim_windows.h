@@ -46,6 +46,9 @@ class SimWindows final : public Desktop {
   WindowHandle DesktopWindow() const override { return kDesktop; }
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override;
+  // The captures handed out and not yet freed, as the GDI objects a capture costs on Windows are
+  // counted: a holder that keeps one per look shows as a count that grows.
+  long CapturesHeld() const { return captureToken_.use_count() - 1; }
 
   // Creates a window at the top of its siblings. kNoWindow when the parent or owner is no window.
   WindowHandle Create(const SimWindowSpec& spec);
@@ -132,6 +135,7 @@ class SimWindows final : public Desktop {
   WindowHandle foreground_ = kNoWindow;
   WindowHandle nextHandle_ = 0x100;
   std::function<void(WindowHandle)> destroyObserver_;
+  const std::shared_ptr<const int> captureToken_ = std::make_shared<const int>(0);
 };
 
 }  // namespace zephyrin

@@ -1,0 +1,125 @@
+# Every mouse press on the desktop, as a low-level mouse hook in another Wine process sees it (synthetic
+# input never reaches the X server, so this is the only place all of it shows), checked against the
+# reference game's log. Sourced after lib.sh, app_lib.sh and game_lib.sh; the script sets build and out.
+#
+#   press_record_start          before the assistant can press; stopped at the end by press_record_stop
+#   press_check LOG:FX:FY ...   the game logs of the run in order, each with its frame's offset in the window
+#   press_none_between T1 T2 WHAT   no press of the assistant's between two times (ms, date +%s%3N)
+
+PRESSES=$out/presses.txt
+PRESSES_STOP=$out/presses.stop
+
+press_now() { date +%s%3N; }
+
+press_record_start() {
+  rm -f "$PRESSES" "$PRESSES_STOP"
+  e2e_wine_start "$out/press-recorder.out" "$build/zdriver.exe" record-presses "$(winpath "$PRESSES")" \
+    "$(winpath "$PRESSES_STOP")" "$GAME_TITLE" >/dev/null
+  e2e_wait_for 60 grep -q '^# recording' "$PRESSES" || e2e_fail "$out" "the press recorder did not start"
+}
+
+press_record_stop() {
+  : >"$PRESSES_STOP"
+  e2e_wait_for 30 grep -q '^# stopped' "$PRESSES" || e2e_fail "$out" "the press recorder did not stop"
+}
+
+# The recorder's lines of presses by SOURCE (injected: the assistant's; user: the hand's) of KIND.
+press_lines() { awk -v source="$1" -v kind="$2" '$1 !~ /^#/ && $6 == source && $2 == kind' "$PRESSES"; }
+press_count() { press_lines "$@" | wc -l; }
+
+# The assistant's presses and releases must be exactly those the games' logs received, one for one at
+# the same points, each press on the game's window with nothing in front of it, and each press inside
+# something the game's screen of that moment takes a click on. The user's own presses (not injected)
+# are told apart: those that reached the game are matched to its log and otherwise left out.
+press_check() {
+  local spec logs=() fx fy log program
+  for spec in "$@"; do
+    IFS=: read -r log fx fy <<<"$spec"
+    logs+=("$log")
+    echo "#log $fx $fy"
+    cat "$log"
+  done >"$out/press-logs.txt"
+  program=$(cat <<'AWK'
+# Where a click counts in the game's frame (inclusive rectangles), by the view the log names: the
+# game's buttons, the board while it is ready, and the bag, bell and gift while the signature shows them.
+function inside(x, y, l, t, r, b) { return x >= l && x <= r && y >= t && y <= b }
+function on_target(view, sig, x, y) {
+  if (view == "start") return inside(x, y, 431, 444, 586, 471) || inside(x, y, 423, 448, 558, 467)
+  if (view == "roundend") return inside(x, y, 411, 346, 518, 371)
+  if (view == "gameover") return inside(x, y, 411, 306, 518, 331)
+  if (view == "gameover-displaced") return inside(x, y, 361, 494, 516, 521)
+  if (view == "confirm") return inside(x, y, 218, 349, 423, 395) || inside(x, y, 427, 265, 445, 283)
+  if (view ~ /^popup-/) return inside(x, y, popup_l[view], popup_t[view], popup_l[view] + 35, popup_t[view] + 18)
+  if (view !~ /^board-(ready|flight|popped)$/) return 0
+  if (substr(sig, 14, 1) == "X" && inside(x, y, 90, 17, 107, 39)) return 1
+  if (substr(sig, 15, 1) == "X" && inside(x, y, 63, 22, 77, 35)) return 1
+  if (substr(sig, 16, 1) == "X" && inside(x, y, 31, 18, 51, 39)) return 1
+  return view == "board-ready" && inside(x, y, 40, 148, 599, 428)
+}
+function field(line, key,   text) {
+  if (!match(line, "\"" key "\":(\"[^\"]*\"|-?[0-9]+)")) return ""
+  text = substr(line, RSTART + length(key) + 3, RLENGTH - length(key) - 3)
+  gsub(/"/, "", text)
+  return text
+}
+function problem(text) { problems++; if (problems <= 10) print "  " text }
+BEGIN {
+  split("1 314 274 2 299 290 3 314 269 5 314 352 6 316 357 7 314 362 8 309 384 9 485 341 10 314 307", p, " ")
+  for (i = 1; i <= 27; i += 3) { popup_l["popup-" p[i]] = p[i + 1]; popup_t["popup-" p[i]] = p[i + 2] }
+}
+# The games' logs: every press and release received, with the screen showing then.
+FNR == NR && /^#log / { fx = $2; fy = $3; view = ""; sig = ""; next }
+FNR == NR && /"event":"screen"/ { view = field($0, "screen"); sig = field($0, "signature"); next }
+FNR == NR && /"event":"mouse"/ {
+  kind = field($0, "kind")
+  if (kind != "down" && kind != "up") next
+  n++; gkind[n] = kind; gbutton[n] = field($0, "button"); gx[n] = field($0, "x") + 0; gy[n] = field($0, "y") + 0
+  gview[n] = view; gsig[n] = sig; gfx[n] = fx; gfy[n] = fy; gline[n] = $0
+  next
+}
+FNR == NR { next }
+# The recorder's lines: ms kind button x y source origin-x origin-y on-window|elsewhere.
+/^#/ { next }
+{
+  j = matched + 1
+  same = $7 != "-" && j <= n && gkind[j] == $2 && gbutton[j] == $3 && gx[j] == $4 - $7 && gy[j] == $5 - $8
+  if ($6 == "user") { if (same) { matched++; user[$2]++ }; next }
+  injected[$2]++
+  # A hold let go once the game is gone or minimised: the game sees no release then.
+  if ($7 == "-" && $2 == "up") next
+  if ($7 == "-") { problem("a press at " $4 "," $5 " with no game window showing (ms " $1 ")"); next }
+  if (!same) {
+    problem("a " $2 " at " $4 "," $5 " (" ($4 - $7) "," ($5 - $8) " in the game's window, ms " $1 ") is not the game's next received " \
+      (j <= n ? gline[j] : "(none left)"))
+    next
+  }
+  matched++
+  if ($2 != "down") next
+  if ($9 != "on-window") problem("a press at " $4 "," $5 " not on the game's window, something in front of it (ms " $1 ")")
+  if (!on_target(gview[j], gsig[j], gx[j] - gfx[j], gy[j] - gfy[j]))
+    problem("a press at frame point " (gx[j] - gfx[j]) "," (gy[j] - gfy[j]) " off every target of view " gview[j] " " gsig[j] \
+      " (ms " $1 ")")
+}
+END {
+  if (matched < n) problem("the game received " (n - matched) " presses or releases the recorder did not see; the first: " \
+    gline[matched + 1])
+  printf "presses: %d of the assistant's (%d releases), %d of the user's on the game; %d problems\n",
+    injected["down"], injected["up"], user["down"], problems
+  exit problems > 0
+}
+AWK
+  )
+  if ! awk "$program" "$out/press-logs.txt" "$PRESSES" >"$out/press-check.txt"; then
+    cat "$out/press-check.txt" >&2
+    e2e_fail "$out" "the recorded presses do not agree with the game's log ${logs[*]}"
+  fi
+  e2e_log "$(tail -1 "$out/press-check.txt")"
+}
+
+# No press of the assistant's between T1 and T2 (ms since 1970).
+press_none_between() {
+  local from=$1 to=$2 what=$3 during
+  during=$(press_lines injected down | awk -v from="$from" -v to="$to" '$1 >= from && $1 <= to' | wc -l)
+  e2e_log "$what: $during presses of the assistant's in $((to - from)) ms"
+  e2e_expect "presses of the assistant's $what" "$during" 0 "$out"
+}
