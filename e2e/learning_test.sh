@@ -4,10 +4,12 @@
 # the game by the probes' hash values, learns the pictures from the screen, keeps them beside itself,
 # plays game after game and counts them as the game logs them. Started again, it locks at once from
 # the pictures it kept; with broken files under their names it passes them over and learns again.
+# Every press it makes is checked at the desktop against the game's log and screens.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
+source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 rm -f "$out"/game*.log
@@ -47,6 +49,7 @@ expect_counts() {
 
 app_install "$out/app"
 xdotool mousemove 1270 1010
+press_record_start
 game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 5 --start start \
   --pace FAST --art alt || e2e_fail "$out" "the game's window did not show"
 
@@ -91,6 +94,7 @@ for picture in "157 13 12" "167 12 11"; do
   # shellcheck disable=SC2086
   kept_picture_ok $picture || e2e_fail "$out" "picture $picture was not kept"
 done
+e2e_wait_for 10 press_released || e2e_fail "$out" "a hold of the assistant's was not let go after AutoPlay went off"
 app_close
 
 # Started again: locked at once from the kept pictures (within the first round of search pieces).
@@ -134,4 +138,7 @@ e2e_wait_for 200 more_shots || e2e_fail "$out" "no more shots after learning aga
 capture learned-again
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 expect_counts "$from"
+e2e_wait_for 10 press_released || e2e_fail "$out" "a hold of the assistant's was not let go after AutoPlay went off"
+press_record_stop
+press_check "$log:180:120"
 e2e_log "learning test passed; pictures and the game's log in $out"

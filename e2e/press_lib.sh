@@ -26,6 +26,8 @@ press_record_stop() {
 # The recorder's lines of presses by SOURCE (injected: the assistant's; user: the hand's) of KIND.
 press_lines() { awk -v source="$1" -v kind="$2" '$1 !~ /^#/ && $6 == source && $2 == kind' "$PRESSES"; }
 press_count() { press_lines "$@" | wc -l; }
+# Every press of the assistant's so far has been let go.
+press_released() { [ "$(press_count injected down)" = "$(press_count injected up)" ]; }
 
 # The assistant's presses and releases must be exactly those the games' logs received, one for one at
 # the same points, each press on the game's window with nothing in front of it, and each press inside
