@@ -34,9 +34,9 @@ press_released() { [ "$(press_count injected down)" = "$(press_count injected up
 # something the game's screen of that moment takes a click on. The user's own presses (not injected)
 # are told apart: those that reached the game are matched to its log and otherwise left out.
 press_check() {
-  local spec logs=() fx fy log program
-  for spec in "$@"; do
-    IFS=: read -r log fx fy <<<"$spec"
+  local game logs=() fx fy log program
+  for game in "$@"; do
+    IFS=: read -r log fx fy <<<"$game"
     logs+=("$log")
     echo "#log $fx $fy"
     cat "$log"

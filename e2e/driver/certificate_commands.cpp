@@ -31,11 +31,18 @@ bool ReadDer(Session& session, const std::string& path, std::vector<BYTE>& der) 
   return true;
 }
 
+// The certificate file's bytes and the open root store, both needed by either command.
+bool ReadDerAndOpenRoots(Session& session, const std::string& path, std::vector<BYTE>& der, OwnedStore& roots) {
+  if (!ReadDer(session, path, der)) return false;
+  roots = OpenRoots();
+  if (!roots.get()) return session.Fail("cannot open the root store (error " + std::to_string(GetLastError()) + ")");
+  return true;
+}
+
 bool TrustRoot(Session& session, const Command& command) {
   std::vector<BYTE> der;
-  if (!ReadDer(session, command[1], der)) return false;
-  const OwnedStore roots = OpenRoots();
-  if (!roots.get()) return session.Fail("cannot open the root store (error " + std::to_string(GetLastError()) + ")");
+  OwnedStore roots;
+  if (!ReadDerAndOpenRoots(session, command[1], der, roots)) return false;
   if (!CertAddEncodedCertificateToStore(roots.get(), X509_ASN_ENCODING, der.data(), static_cast<DWORD>(der.size()),
                                         CERT_STORE_ADD_REPLACE_EXISTING, nullptr)) {
     return session.Fail("cannot add " + command[1] + " (error " + std::to_string(GetLastError()) + ")");
@@ -46,9 +53,8 @@ bool TrustRoot(Session& session, const Command& command) {
 
 bool DistrustRoot(Session& session, const Command& command) {
   std::vector<BYTE> der;
-  if (!ReadDer(session, command[1], der)) return false;
-  const OwnedStore roots = OpenRoots();
-  if (!roots.get()) return session.Fail("cannot open the root store (error " + std::to_string(GetLastError()) + ")");
+  OwnedStore roots;
+  if (!ReadDerAndOpenRoots(session, command[1], der, roots)) return false;
   const OwnedCertificate wanted(
       CertCreateCertificateContext(X509_ASN_ENCODING, der.data(), static_cast<DWORD>(der.size())));
   if (!wanted.get()) return session.Fail(command[1] + " is no certificate");
