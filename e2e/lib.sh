@@ -15,6 +15,11 @@ e2e_cleanup() {
     [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
   done
   E2E_PIDS=()
+  # A display scale set by the test goes back to 100 % for the tests after it.
+  if [ -n "${E2E_SYSTEM_DPI:-}" ]; then
+    timeout 60 wine reg delete 'HKCU\Control Panel\Desktop' /v LogPixels /f >/dev/null 2>&1 || true
+    E2E_SYSTEM_DPI=
+  fi
   # The prefix is ours alone: stop whatever is still running in it.
   if [ -n "${WINEPREFIX:-}" ]; then timeout 20 wineserver -k >/dev/null 2>&1 || true; fi
 }
@@ -60,6 +65,13 @@ e2e_wine_prefix() {
     timeout 60 wineserver -w || true
   fi
   [ -f "$WINEPREFIX/system.reg" ]
+}
+
+# Sets the system's display scale (dots per inch; 96 is 100 %) for the Windows programs started
+# after it; e2e_cleanup puts it back to 96.
+e2e_system_dpi() {
+  E2E_SYSTEM_DPI=$1
+  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
 
 # Starts a Windows program under Wine in the background; its pid is remembered for cleanup.
