@@ -1,25 +1,54 @@
 #include "chrome/main_window_layout.h"
 
+#include "platform/dpi.h"
+#include "resources/art/skin.h"
+
 namespace zephyrin {
 
-std::array<Placement, 5> MainControlLayout(int32_t clientWidth, int32_t clientHeight) {
-  const auto [bw, bh] = kButtonSize;
+PixelSize MainClientSize(int32_t dpi) { return {DpiScaled(kSkinWidth, dpi), DpiScaled(kSkinHeight, dpi)}; }
+
+int32_t ScaledCollapseOffset(int32_t dpi) { return DpiScaled(kSkinCollapseOffset, dpi); }
+
+PixelSize MainClientSize(int32_t dpi, bool expanded) {
+  const PixelSize whole = MainClientSize(dpi);
+  return expanded ? whole : PixelSize{whole.width, whole.height - ScaledCollapseOffset(dpi)};
+}
+
+Placement PreviewPlacement(int32_t dpi) {
+  return {kPreviewId, DpiScaled(8, dpi), DpiScaled(11, dpi), DpiScaled(212, dpi), DpiScaled(177, dpi), true};
+}
+
+std::array<Placement, 5> MainControlLayout(int32_t clientWidth, int32_t clientHeight, int32_t dpi) {
+  const auto s = [dpi](int32_t value) { return DpiScaled(value, dpi); };
+  const auto button = [&](int id, ButtonSlot slot) {
+    return Placement{id, s(slot.x), s(slot.y), s(105), s(30), true};
+  };
   return {{
-      {kTickerHostId, clientWidth - 75, clientHeight - 17, 71, 14, false},
-      {kShowHintButtonId, 7, 236, bw, bh, true},
-      {kPlayHintButtonId, 7, 268, bw, bh, true},
-      {kAutoPlayButtonId, 115, 236, bw, bh, true},
-      {kCollapseButtonId, 115, 268, bw, bh, true},
+      {kTickerHostId, clientWidth - s(75), clientHeight - s(17), s(71), s(14), false},
+      button(kShowHintButtonId, kShowHintSlot),
+      button(kPlayHintButtonId, kPlayHintSlot),
+      button(kAutoPlayButtonId, kAutoPlaySlot),
+      button(kCollapseButtonId, kCollapseSlot),
   }};
 }
 
-int32_t AverageDpi(int32_t dpiX, int32_t dpiY) { return (dpiX + dpiY) / 2; }
+MainWindowLayout LayOutMainWindow(int32_t dpi, bool expanded) {
+  MainWindowLayout layout;
+  layout.client = MainClientSize(dpi, expanded);
+  layout.preview = PreviewPlacement(dpi);
+  layout.previewShown = expanded;
+  layout.controls = MainControlLayout(layout.client.width, layout.client.height, dpi);
+  if (!expanded) {
+    for (Placement& p : layout.controls) {
+      if (p.controlId != kTickerHostId) p.y -= ScaledCollapseOffset(dpi);
+    }
+  }
+  return layout;
+}
 
-std::optional<PixelSize> HighDpiWindowSize(int32_t dpiX, int32_t dpiY, PixelSize skin) {
-  const int32_t d = AverageDpi(dpiX, dpiY);
-  if (d <= 96) return std::nullopt;
-  const double f = d <= 120 ? 1.18 : d <= 144 ? 1.21 : 1.39;
-  return PixelSize{static_cast<int32_t>(skin.width * 1.03), static_cast<int32_t>(skin.height * f)};
+ScaleChange ChangeOfScale(int32_t newDpi, const Rect& suggested, bool expanded) {
+  const int32_t dpi = UsableDpi(newDpi);
+  return {dpi, {suggested.left, suggested.top}, MainClientSize(dpi, expanded)};
 }
 
 }  // namespace zephyrin

@@ -1,9 +1,9 @@
 #pragma once
-// Pixel layout of the main window: where its controls go and how big the window gets on
-// screens of more than 96 dots per inch.
+// Pixel layout of the main window at any display scale. Every size and place is the 96-dpi one
+// (the skin's) multiplied by dpi / 96, so the window is the same picture, only finer, on a
+// scaled display.
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "platform/geometry.h"
 
@@ -27,24 +27,42 @@ struct Placement {
   friend bool operator==(const Placement&, const Placement&) = default;
 };
 
-// The button faces' size: the four command buttons are exactly this big.
-inline constexpr PixelSize kButtonSize{105, 30};
+// The expanded client area: the skin at the window's scale.
+PixelSize MainClientSize(int32_t dpi);
+// The rows of the skin that Collapse cuts from the top of the client area.
+int32_t ScaledCollapseOffset(int32_t dpi);
+// The client area expanded or collapsed.
+PixelSize MainClientSize(int32_t dpi, bool expanded);
+
+// The board preview over the skin's DISPLAY panel.
+Placement PreviewPlacement(int32_t dpi);
 
 // The ticker host (hanging from the bottom-right corner of a client area of clientWidth x
-// clientHeight) and the four buttons, in the order they are moved.
-std::array<Placement, 5> MainControlLayout(int32_t clientWidth, int32_t clientHeight);
+// clientHeight) and the four buttons on the expanded window, in the order they are moved.
+std::array<Placement, 5> MainControlLayout(int32_t clientWidth, int32_t clientHeight, int32_t dpi);
 
-// The board preview's place over the skin's DISPLAY panel: its size at 96 dots per inch, and
-// the larger size used on screens above it.
-inline constexpr Placement kPreviewPlacement{kPreviewId, 8, 11, 212, 177, true};
-inline constexpr Placement kPreviewPlacementHighDpi{kPreviewId, 8, 11, 220, 180, true};
+// Everything the window places for a scale and a Collapse state: its client size, the preview
+// (shown only expanded), the ticker host and the buttons (which ride up with the skin when
+// collapsed).
+struct MainWindowLayout {
+  PixelSize client;
+  Placement preview;
+  bool previewShown = true;
+  std::array<Placement, 5> controls;
+  friend bool operator==(const MainWindowLayout&, const MainWindowLayout&) = default;
+};
+MainWindowLayout LayOutMainWindow(int32_t dpi, bool expanded);
 
-// (horizontal + vertical) / 2, integer division.
-int32_t AverageDpi(int32_t dpiX, int32_t dpiY);
-
-// The whole window's size (frame included) for a screen above 96 dots per inch, from the skin's
-// size: trunc(width x 1.03) by trunc(height x f) with f = 1.18 up to 120, 1.21 up to 144 and
-// 1.39 above. Nothing at 96 or below: the window keeps its size.
-std::optional<PixelSize> HighDpiWindowSize(int32_t dpiX, int32_t dpiY, PixelSize skin);
+// The window moved to a display of another scale: where it goes (the top-left corner the system
+// suggests) and the client area it must get there. The system's suggested size is not taken as
+// it stands: it scales the frame and menu bar as it sees fit, while the client area must be the
+// skin exactly.
+struct ScaleChange {
+  int32_t dpi = 0;
+  Point topLeft;
+  PixelSize client;
+  friend bool operator==(const ScaleChange&, const ScaleChange&) = default;
+};
+ScaleChange ChangeOfScale(int32_t newDpi, const Rect& suggested, bool expanded);
 
 }  // namespace zephyrin

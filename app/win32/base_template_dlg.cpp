@@ -3,7 +3,9 @@
 #include "app/statistics.h"
 #include "chrome/dialog_ids.h"
 #include "chrome/main_window_layout.h"
+#include "platform/dpi.h"
 #include "resources/art/resource_ids.h"
+#include "ticker/win32/ticker_window.h"
 #include "ticker/win32/news_ticker_startup.h"
 
 namespace zephyrin {
@@ -46,33 +48,43 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   }
   commands_.Start(icon_, smallIcon_, {optionsIcons_[0].GetSafeHandle(), optionsIcons_[1].GetSafeHandle()});
 
-  LayOutControls();
-  ScaleForScreen();
+  Rescale(static_cast<int32_t>(GetDpiForWindow(hwnd_)));
 
   StartNewsTicker(ticker_, hooks_.InputPort(), reinterpret_cast<WindowHandle>(hwnd_));
   hooks_.StartTimers();
   return TRUE;
 }
 
+void CBaseTemplateDlg::Rescale(int32_t dpi) {
+  ScaleTo(UsableDpi(dpi));
+  display_.SetDpi(Dpi());
+  LayOutControls();
+}
+
 void CBaseTemplateDlg::LayOutControls() {
   // The template's dialog units depend on the dialog font, which differs between systems: the
-  // client area is made the skin's size and the preview put over the skin's DISPLAY panel in
-  // pixels, so everything below lines up with the skin wherever the program runs.
-  FitClientToSkin();
-  Place(GetDlgItem(kPreviewId), kPreviewPlacement);
-  const RECT client = GetClientRect();
-  for (const Placement& p : MainControlLayout(client.right - client.left, client.bottom - client.top)) {
-    Place(GetDlgItem(p.controlId), p);
+  // client area is made the skin's size at the window's scale and everything is placed in pixels
+  // over it, so it all lines up with the skin wherever the program runs.
+  const MainWindowLayout layout = LayOutMainWindow(Dpi(), Expanded != 0);
+  FitClient(layout.client);
+  Place(GetDlgItem(kPreviewId), layout.preview);
+  for (const Placement& p : layout.controls) Place(GetDlgItem(p.controlId), p);
+  // The news ticker lies on its host; its thread made it there and never moves it, but a change of
+  // scale moves the host.
+  if (const HWND ticker = FindWindowExW(hwnd_, nullptr, kTickerWindowClass, nullptr)) {
+    const RECT host = ChildRect(GetDlgItem(kTickerHostId));
+    SetWindowPos(ticker, nullptr, host.left, host.top, host.right - host.left, host.bottom - host.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }
 
-void CBaseTemplateDlg::ScaleForScreen() {
-  const ScreenMetrics screen = hooks_.InputPort().Metrics();
-  const SIZE skin = SkinSize();
-  const auto size = HighDpiWindowSize(screen.dpiX, screen.dpiY, {skin.cx, skin.cy});
-  if (!size) return;
-  Place(GetDlgItem(kPreviewId), kPreviewPlacementHighDpi);
-  SetWindowPos(hwnd_, nullptr, 0, 0, size->width, size->height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+void CBaseTemplateDlg::OnDpiChanged(int32_t dpi, const RECT& suggested) {
+  const ScaleChange change =
+      ChangeOfScale(dpi, {suggested.left, suggested.top, suggested.right, suggested.bottom}, Expanded != 0);
+  SetWindowPos(hwnd_, nullptr, change.topLeft.x, change.topLeft.y, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  Rescale(change.dpi);
+  Invalidate(true);
 }
 
 void CBaseTemplateDlg::OnTimer(UINT_PTR id) {
@@ -97,6 +109,10 @@ void CBaseTemplateDlg::OnSysCommand(UINT command, LPARAM) {
 }
 
 LRESULT CBaseTemplateDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DPICHANGED && lParam) {
+    OnDpiChanged(static_cast<int32_t>(HIWORD(wParam)), *reinterpret_cast<const RECT*>(lParam));
+    return 0;
+  }
   if (const auto answer = commands_.OnMessage(message, wParam, lParam)) return *answer;
   return CSkinDialog::OnMessage(message, wParam, lParam);
 }

@@ -31,8 +31,11 @@ class CBaseTemplateDlg : public CSkinDialog {
   void OnPaint() override;
 
  private:
+  // Draws and lays out the whole window for a display scale.
+  void Rescale(int32_t dpi);
   void LayOutControls();
-  void ScaleForScreen();
+  // The window moved to a display of another scale.
+  void OnDpiChanged(int32_t dpi, const RECT& suggested);
 
   MainWindowHooks& hooks_;
   TesselDisplay display_;

@@ -13,9 +13,10 @@ void ToggleCollapse(CSkinDialog& window, bool autoPlayOn) {
   RECT buttons[4]{};
   for (size_t i = 0; i < 4; ++i) buttons[i] = window.ChildRect(window.GetDlgItem(kButtons[i]));
 
-  window.CollapseOffset = kCollapseOffset;
+  const int32_t offset = ScaledCollapseOffset(window.Dpi());
+  window.CollapseOffset = offset;
   const bool expand = window.Expanded == 0;
-  const int32_t shift = expand ? kCollapseOffset : -kCollapseOffset;
+  const int32_t shift = expand ? offset : -offset;
 
   ShowWindow(window.GetDlgItem(kPreviewId), expand ? SW_SHOW : SW_HIDE);
   for (size_t i = 0; i < 4; ++i) {

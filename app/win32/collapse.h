@@ -6,11 +6,9 @@
 
 namespace zephyrin {
 
-// The height Collapse removes: the skin's rows above the statistics panel.
-inline constexpr int32_t kCollapseOffset = 232;
-
 // Collapses an expanded window or expands a collapsed one: the preview hides or shows, the four
-// command buttons and the window's bottom edge move by kCollapseOffset, the Collapse button
+// command buttons and the window's bottom edge move by the skin's rows above the
+// statistics panel (232 at 96 dpi, scaled with the window), the Collapse button
 // changes its caption and faces. Show Hint works only while expanded and auto-play is off.
 void ToggleCollapse(CSkinDialog& window, bool autoPlayOn);
 

@@ -1,14 +1,23 @@
 #include "chrome/win32/bitmap_btn.h"
 
+#include "chrome/win32/scaled_picture.h"
+
 namespace zephyrin {
 
 void CBitmapBtn::SetBitmaps(int normalId, int hoverId, int pressedId, int disabledId) {
-  normal_.Load(normalId);
-  lit_.Load(hoverId);
-  pressed_.Load(pressedId);
-  disabled_.Load(disabledId);
+  faces_ = {normalId, hoverId, pressedId, disabledId};
+  LoadScaledPicture(normal_, normalId, dpi_);
+  LoadScaledPicture(lit_, hoverId, dpi_);
+  LoadScaledPicture(pressed_, pressedId, dpi_);
+  LoadScaledPicture(disabled_, disabledId, dpi_);
   hover_ = false;
   if (hwnd_ && GetCapture() == hwnd_) ReleaseCapture();
+}
+
+void CBitmapBtn::SetDpi(int32_t dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  if (faces_.normal != 0) SetBitmaps(faces_);
 }
 
 void CBitmapBtn::PreSubclassWindow() {

@@ -1,6 +1,8 @@
 #pragma once
 // A push button drawn from four bitmaps (normal, hover, pressed, disabled), lit while the mouse
 // is over it, with the hand cursor and without a tab stop.
+#include <cstdint>
+
 #include "chrome/button_faces.h"
 #include "toolkit/controls.h"
 #include "toolkit/gdi.h"
@@ -14,6 +16,8 @@ class CBitmapBtn : public CButton {
   void SetBitmaps(const FaceSet& faces) {
     SetBitmaps(faces.normal, faces.hover, faces.pressed, faces.disabled);
   }
+  // Draws the faces (these and later ones) for a window of this scale; the caller repaints.
+  void SetDpi(int32_t dpi);
 
  protected:
   void PreSubclassWindow() override;
@@ -32,6 +36,8 @@ class CBitmapBtn : public CButton {
   CBitmap lit_;
   CBitmap pressed_;
   CBitmap disabled_;
+  FaceSet faces_;
+  int32_t dpi_ = 96;
   bool hover_ = false;
   HCURSOR hand_ = nullptr;  // a shared system cursor: never destroyed
 };

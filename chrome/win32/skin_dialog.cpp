@@ -2,13 +2,27 @@
 
 #include "chrome/button_faces.h"
 #include "chrome/main_window_layout.h"
+#include "chrome/win32/scaled_picture.h"
 #include "chrome/win32/status_lettering.h"
 #include "platform/win32/wide_text.h"
 
 namespace zephyrin {
 
-CSkinDialog::CSkinDialog(int templateId, int skinBitmapId, HWND parent) : CDialog(templateId, parent) {
+CSkinDialog::CSkinDialog(int templateId, int skinBitmapId, HWND parent)
+    : CDialog(templateId, parent), skinId_(skinBitmapId) {
   skin_.Load(skinBitmapId);
+}
+
+void CSkinDialog::ScaleTo(int32_t dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  LoadScaledPicture(skin_, skinId_, dpi);
+  for (CBitmapBtn* button : {&autoPlayButton_, &playHintButton_, &showHintButton_, &collapseButton_}) {
+    button->SetDpi(dpi);
+  }
+  statusFont_.DeleteObject();  // the next paint makes it at the new size
+  if (CollapseOffset != 0) CollapseOffset = ScaledCollapseOffset(dpi);
+  MeasureClient();
 }
 
 void CSkinDialog::DoDataExchange() {
@@ -58,17 +72,16 @@ void CSkinDialog::SetCollapseButton(bool expanded) {
   RepaintAll();
 }
 
-void CSkinDialog::FitClientToSkin() {
-  const SIZE skin = SkinSize();
-  if (skin.cx <= 0 || skin.cy <= 0) return;
+void CSkinDialog::FitClient(PixelSize size) {
+  if (size.width <= 0 || size.height <= 0) return;
   // The frame (caption, menu bar, borders) is whatever the system makes of it: measure, then
   // grow or shrink by the difference. A second pass catches a menu bar that rewrapped.
   for (int pass = 0; pass < 2; ++pass) {
     RECT window{};
     GetWindowRect(hwnd_, &window);
     const RECT client = GetClientRect();
-    const int dx = skin.cx - (client.right - client.left);
-    const int dy = skin.cy - (client.bottom - client.top);
+    const int dx = size.width - (client.right - client.left);
+    const int dy = size.height - (client.bottom - client.top);
     if (dx == 0 && dy == 0) break;
     SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left + dx, window.bottom - window.top + dy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -82,7 +95,7 @@ void CSkinDialog::OnSize(UINT, int, int height) {
 
 void CSkinDialog::MeasureClient() {
   client_ = GetClientRect();
-  const auto rects = StatusRects(client_.right - client_.left, client_.bottom - client_.top);
+  const auto rects = StatusRects(client_.right - client_.left, client_.bottom - client_.top, dpi_);
   for (size_t i = 0; i < kStatusFieldCount; ++i) {
     rects_[i] = RECT{rects[i].left, rects[i].top, rects[i].right, rects[i].bottom};
   }
@@ -100,7 +113,7 @@ void CSkinDialog::OnPaint() {
              Expanded ? 0 : CollapseOffset, SRCCOPY);
     }
   }
-  if (!statusFont_) statusFont_.Create(DefaultStatusLogFont());
+  if (!statusFont_) statusFont_.Create(DefaultStatusLogFont(dpi_));
   SelectedObject font(target, statusFont_.GetSafeHandle());
   for (size_t i = 0; i < kStatusFieldCount; ++i) DrawStatusText(target, rects_[i], texts_[i]);
 }

@@ -9,6 +9,7 @@
 #include "chrome/main_window_view.h"
 #include "chrome/status_fields.h"
 #include "chrome/win32/bitmap_btn.h"
+#include "platform/geometry.h"
 #include "toolkit/dialog.h"
 #include "toolkit/gdi.h"
 
@@ -29,8 +30,10 @@ class CSkinDialog : public CDialog, public MainWindowView {
   // The skin's size in pixels, (0, 0) when it could not be loaded.
   SIZE SkinSize() const { return skin_.GetSize(); }
   const CBitmap& Skin() const { return skin_; }
-  // Resizes the window (keeping its top-left corner) so its client area is exactly the skin.
-  void FitClientToSkin();
+  // The display scale the window is drawn at (96 is 100 %).
+  int32_t Dpi() const { return dpi_; }
+  // Resizes the window (keeping its top-left corner) so its client area is exactly this size.
+  void FitClient(PixelSize size);
 
   // True while the board preview shows; the Collapse command switches it.
   int32_t Expanded = 1;
@@ -53,6 +56,14 @@ class CSkinDialog : public CDialog, public MainWindowView {
   void RepaintAll();
   // The client rectangle and the status fields' rectangles from it.
   void MeasureClient();
+
+ protected:
+  // Draws the skin, the faces and the status font for a display scale; the caller lays out.
+  void ScaleTo(int32_t dpi);
+
+ private:
+  const int skinId_;
+  int32_t dpi_ = 96;
 
   CFont statusFont_;
   std::array<std::wstring, kStatusFieldCount> texts_;

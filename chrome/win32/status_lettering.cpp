@@ -1,12 +1,12 @@
 #include "chrome/win32/status_lettering.h"
 
-#include <cmath>
+#include "chrome/status_fields.h"
 
 namespace zephyrin {
 
-LOGFONTW StatusLogFont(const wchar_t* faceName, int pointSize, bool bold, bool italic) {
+LOGFONTW StatusLogFont(const wchar_t* faceName, int pointSize, bool bold, bool italic, int32_t dpi) {
   LOGFONTW font{};
-  font.lfHeight = -static_cast<LONG>(std::lround(pointSize * 96.0 / 72.0));
+  font.lfHeight = -static_cast<LONG>(StatusFontPixels(pointSize, dpi));
   font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   font.lfItalic = italic ? TRUE : FALSE;
   font.lfCharSet = DEFAULT_CHARSET;
@@ -15,7 +15,7 @@ LOGFONTW StatusLogFont(const wchar_t* faceName, int pointSize, bool bold, bool i
   return font;
 }
 
-LOGFONTW DefaultStatusLogFont() { return StatusLogFont(L"Arial", 10, false, false); }
+LOGFONTW DefaultStatusLogFont(int32_t dpi) { return StatusLogFont(L"Arial", 10, false, false, dpi); }
 
 void DrawStatusText(HDC target, const RECT& field, std::wstring_view text) {
   SetBkMode(target, TRANSPARENT);

@@ -1,6 +1,8 @@
 #pragma once
 // The board preview: the DISPLAY panel's picture of what the game shows (the region pictures of
 // the recognised elements) and the red marker on the next target.
+#include <cstdint>
+
 #include "chrome/preview_content.h"
 #include "chrome/preview_view.h"
 #include "chrome/win32/trans_bmp.h"
@@ -17,6 +19,9 @@ class TesselDisplay : public CStatic, public PreviewView {
 
   void SetLook(const GameLook& look, bool alwaysHint) override;
   void SetTargets(const TargetList& targets) override;
+  // Draws the preview for a window of this scale: the places and the markers scale with it, and
+  // the game's region pictures are enlarged pixel for pixel.
+  void SetDpi(int32_t dpi);
 
  protected:
   void OnPaint() override;
@@ -27,6 +32,7 @@ class TesselDisplay : public CStatic, public PreviewView {
   PreviewContent content_;
   CTransBmp gem_;
   CTransBmp ring_;
+  int32_t dpi_ = 96;
 };
 
 }  // namespace zephyrin

@@ -9,15 +9,18 @@
 #include <string_view>
 
 #include "chrome/status_fields.h"
+#include "chrome/win32/dib_bitmap.h"
 #include "chrome/win32/status_lettering.h"
 #include "e2e/driver/commands.h"
 #include "e2e/driver/process_image.h"
 #include "e2e/driver/wait.h"
+#include "platform/dpi.h"
 #include "platform/win32/dib24.h"
 #include "platform/win32/gdi_handles.h"
 #include "platform/win32/screen_capture.h"
 #include "platform/win32/wide_text.h"
 #include "resources/art/resource_ids.h"
+#include "resources/art/scaled_chrome.h"
 
 namespace zephyrin::driver {
 namespace {
@@ -33,11 +36,18 @@ Library OpenProgramOf(HWND window) {
   return Library(LoadLibraryExW(path->c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
 }
 
+// The program's skin at a display scale: its own resource at 96 dpi, the same art drawn at any other.
+HBITMAP SkinAt(HMODULE program, int32_t dpi) {
+  if (dpi != kBaseDpi) return CreateDibSection(DrawChromePicture(resource::kSkin, dpi));
+  return static_cast<HBITMAP>(
+      LoadImageW(program, MAKEINTRESOURCEW(resource::kSkin), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+}
+
 // The client area as the program paints it with `text` in `field` (the skin at its expanded
-// position), as a bottom-up 24-bit bitmap like a screen capture.
-Bitmap Letter(HMODULE program, int32_t width, int32_t height, const RECT& field, const std::wstring& text) {
-  const OwnedBitmap skin(static_cast<HBITMAP>(
-      LoadImageW(program, MAKEINTRESOURCEW(resource::kSkin), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+// position) at a display scale, as a bottom-up 24-bit bitmap like a screen capture.
+Bitmap Letter(HMODULE program, int32_t width, int32_t height, const RECT& field, const std::wstring& text,
+              int32_t dpi) {
+  const OwnedBitmap skin(SkinAt(program, dpi));
   if (!skin) return {};
   const WindowDc screen(GetDesktopWindow());
   const BITMAPINFO info = Dib24Info(width, height);
@@ -51,7 +61,7 @@ Bitmap Letter(HMODULE program, int32_t width, int32_t height, const RECT& field,
     const SelectedObject drawOn(target.get(), dib.get());
     const SelectedObject skinIn(source.get(), skin.get());
     BitBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
-    const LOGFONTW logFont = DefaultStatusLogFont();
+    const LOGFONTW logFont = DefaultStatusLogFont(dpi);
     const GdiObject<HFONT> font(CreateFontIndirectW(&logFont));
     const SelectedObject fontIn(target.get(), font.get());
     DrawStatusText(target.get(), field, text);
@@ -93,14 +103,15 @@ bool StatusIs(Session& session, const Command& command) {
     POINT origin{0, 0};
     ClientToScreen(window, &origin);
     const int32_t width = client.right, height = client.bottom;
-    const Rect r = StatusRects(width, height)[index];
+    const int32_t dpi = UsableDpi(static_cast<int32_t>(GetDpiForWindow(window)));
+    const Rect r = StatusRects(width, height, dpi)[index];
     const RECT field{r.left, r.top, r.right, r.bottom};
     // A field the window does not show whole (the window collapsed) shows no text: comparing
     // what is left of it would match anything.
     offWindow = field.left < 0 || field.top < 0 || field.right > width || field.bottom > height ||
                 field.left >= field.right || field.top >= field.bottom;
     if (offWindow) return false;
-    const Bitmap expected = Letter(program.get(), width, height, field, text);
+    const Bitmap expected = Letter(program.get(), width, height, field, text, dpi);
     const Bitmap shown = CaptureScreenPixels(origin.x, origin.y, width, height);
     if (!expected || !shown) return false;
     differing = Differing(shown, expected, field);

@@ -21,7 +21,27 @@ struct TickerWindowState {
   TickerMarquee marquee;
   COLORREF textColour;
   GdiObject<HBRUSH> back;
+  // The text's font on a scaled display, and the scale it was made for.
+  GdiObject<HFONT> scaledFont;
+  UINT scaledFontDpi = 0;
 };
+
+// The platform's default interface font at 100 %; on a scaled display the same face at the
+// window's scale, so the text keeps filling the strip, which scales with the main window.
+HFONT TextFont(HWND window, TickerWindowState& state) {
+  const auto standard = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  const UINT dpi = GetDpiForWindow(window);
+  if (dpi == 0 || dpi == 96) return standard;
+  if (state.scaledFontDpi != dpi) {
+    LOGFONTW font{};
+    GetObjectW(standard, sizeof font, &font);
+    font.lfHeight = -MulDiv(11, static_cast<int>(dpi), 96);  // the default font's 11 pixels at 100 %
+    font.lfWidth = 0;
+    state.scaledFont.Reset(CreateFontIndirectW(&font));
+    state.scaledFontDpi = dpi;
+  }
+  return state.scaledFont ? state.scaledFont.get() : standard;
+}
 
 // Feed times are local standard time: how far daylight saving has put the local clock ahead of it.
 int32_t DaylightBiasMinutes() {
@@ -45,7 +65,7 @@ void Paint(HWND window, TickerWindowState& state) {
   GetClientRect(window, &client);
   SetBkMode(dc, TRANSPARENT);
   {
-    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    const SelectedObject font(dc, TextFont(window, state));
     GdiTickerCanvas canvas(dc, client, state.textColour);
     state.marquee.Paint(canvas);
   }
