@@ -1,10 +1,9 @@
 #include "resources/art/art_catalogue.h"
 
-#include "resources/art/button_faces.h"
-#include "resources/art/preview_markers.h"
+#include "platform/dpi.h"
 #include "resources/art/recognition_pictures.h"
 #include "resources/art/resource_ids.h"
-#include "resources/art/skin.h"
+#include "resources/art/scaled_chrome.h"
 
 namespace zephyrin {
 namespace {
@@ -18,13 +17,10 @@ constexpr int kIconIds[] = {resource::kProgramIcon, resource::kPlayIcon, resourc
 
 Bitmap DrawBitmapResource(int id) {
   switch (id) {
-    case resource::kSkin: return DrawSkin();
-    case resource::kPreviewGem: return DrawPreviewGem();
-    case resource::kPreviewRing: return DrawPreviewRing();
     case resource::kEmptyBoard:
     case 996: case 997: case 998:
     case 157: case 166: case 167: case 168: case 173: return DrawRecognitionPicture(id, ArtSet::kBuiltin);
-    default: return DrawButtonFace(id);
+    default: return DrawChromePicture(id, kBaseDpi);  // the main window's pictures, or null
   }
 }
 

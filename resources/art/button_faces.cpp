@@ -3,6 +3,7 @@
 #include "resources/art/canvas.h"
 #include "resources/art/chrome_palette.h"
 #include "resources/art/colour_math.h"
+#include "resources/art/dpi_sheet.h"
 #include "resources/art/pixel_font.h"
 #include "resources/art/resource_ids.h"
 #include "resources/art/skin.h"
@@ -49,13 +50,15 @@ LookColours ColoursFor(Look look) {
   return {kGreenTop, kGreenBottom, kGreenEdge, Rgb(255, 255, 255), Darken(kGreenBottom, 0.5)};
 }
 
-Bitmap DrawFace(const char* caption, Look look, ButtonSlot slot) {
-  Bitmap face = Bitmap::Create(kButtonFaceWidth, kButtonFaceHeight, 24);
-  Canvas skin(face, {slot.x, slot.y});
+Bitmap DrawFace(const char* caption, Look look, ButtonSlot slot, int32_t dpi) {
+  Bitmap face = SheetAtDpi(kButtonFaceWidth, kButtonFaceHeight, dpi);
+  const double scale = CanvasScaleFor(dpi);
+  Canvas skin(face, {DpiScaled(slot.x, UsableDpi(dpi)), DpiScaled(slot.y, UsableDpi(dpi))}, scale);
   PaintSkin(skin);
-  Canvas canvas(face);
+  Canvas canvas(face, {}, scale);
   const LookColours c = ColoursFor(look);
-  constexpr double w = kButtonFaceWidth, h = kButtonFaceHeight, r = 4;
+  // The logical size that covers the face's device pixels exactly.
+  const double w = face.Width() / scale, h = face.Height() / scale, r = 4;
 
   canvas.FillRoundedRect(0, 0, w, h, r, Solid(c.edge));
   canvas.FillRoundedRect(1, 1, w - 2, h - 2, r - 1, VerticalGradient(1, c.top, h - 1, c.bottom));
@@ -86,10 +89,10 @@ Bitmap DrawFace(const char* caption, Look look, ButtonSlot slot) {
 
 }  // namespace
 
-Bitmap DrawButtonFace(int id) {
+Bitmap DrawButtonFace(int id, int32_t dpi) {
   for (const FaceSet& set : kFaceSets)
     for (int look = kNormal; look <= kDisabled; ++look)
-      if (set.ids[look] == id) return DrawFace(set.caption, static_cast<Look>(look), set.slot);
+      if (set.ids[look] == id) return DrawFace(set.caption, static_cast<Look>(look), set.slot, dpi);
   return {};
 }
 

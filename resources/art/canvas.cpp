@@ -23,7 +23,8 @@ Paint RadialGradient(PointF centre, double radius, Colour centreColour, Colour e
   };
 }
 
-Canvas::Canvas(Bitmap& bitmap, Point origin) : bitmap_(bitmap), origin_(origin) {
+Canvas::Canvas(Bitmap& bitmap, Point origin, double scale)
+    : bitmap_(bitmap), origin_(origin), scale_(scale > 0 ? scale : 1) {
   if (!bitmap || (bitmap.BitsPerPixel() != 24 && bitmap.BitsPerPixel() != 32)) return;
   width_ = bitmap.Width();
   height_ = bitmap.Height();
@@ -50,6 +51,12 @@ uint8_t OpacityOf(const Bitmap& bitmap, int x, int y) {
   const uint8_t* p = PixelBytes(bitmap, x, y);
   if (!p) return 0;
   return bitmap.BitsPerPixel() == 32 ? p[3] : 255;
+}
+
+int Canvas::ToDevice(double logical) const {
+  // The nudge away from zero settles halves that the product misses by a rounding error
+  // (12 x 100/96 is 12.5, in doubles a hair either side).
+  return static_cast<int>(std::lround(logical * scale_ * (1 + 1e-12)));
 }
 
 uint8_t* Canvas::At(int x, int y) {
@@ -93,19 +100,30 @@ void Canvas::Clear(Colour colour, uint8_t opacity) {
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, Edge edge, double opacity) {
   if (!shape.distance) return;
-  const int x0 = std::max(Left(), static_cast<int>(std::floor(shape.left)) - 1);
-  const int y0 = std::max(Top(), static_cast<int>(std::floor(shape.top)) - 1);
-  const int x1 = std::min(Left() + width_, static_cast<int>(std::ceil(shape.right)) + 1);
-  const int y1 = std::min(Top() + height_, static_cast<int>(std::ceil(shape.bottom)) + 1);
+  const double s = scale_;
+  const int x0 = std::max(Left(), static_cast<int>(std::floor(shape.left * s)) - 1);
+  const int y0 = std::max(Top(), static_cast<int>(std::floor(shape.top * s)) - 1);
+  const int x1 = std::min(Left() + width_, static_cast<int>(std::ceil(shape.right * s)) + 1);
+  const int y1 = std::min(Top() + height_, static_cast<int>(std::ceil(shape.bottom * s)) + 1);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
-      const double px = x + 0.5;
-      const double py = y + 0.5;
-      const double d = shape.distance(px, py);
+      // The device pixel's centre in logical units; the distance back in device pixels.
+      const double px = (x + 0.5) / s;
+      const double py = (y + 0.5) / s;
+      const double d = shape.distance(px, py) * s;
       const double coverage = edge == Edge::kHard ? (d <= 0 ? 1.0 : 0.0) : std::clamp(0.5 - d, 0.0, 1.0);
       if (coverage > 0) Blend(x, y, paint(px, py), coverage * opacity);
     }
   }
+}
+
+void Canvas::PaintDeviceRect(int x, int y, int width, int height, const Paint& paint) {
+  const int left = std::max(Left(), ToDevice(x));
+  const int top = std::max(Top(), ToDevice(y));
+  const int right = std::min(Left() + width_, ToDevice(x + width));
+  const int bottom = std::min(Top() + height_, ToDevice(y + height));
+  for (int j = top; j < bottom; ++j)
+    for (int i = left; i < right; ++i) SetPixel(i, j, paint((i + 0.5) / scale_, (j + 0.5) / scale_));
 }
 
 void Canvas::FillRect(int x, int y, int width, int height, Colour colour) {
@@ -113,12 +131,14 @@ void Canvas::FillRect(int x, int y, int width, int height, Colour colour) {
 }
 
 void Canvas::FillRect(int x, int y, int width, int height, const Paint& paint) {
-  Fill(Box(x, y, width, height), paint, Edge::kHard);
+  PaintDeviceRect(x, y, width, height, paint);
 }
 
 void Canvas::FillVerticalGradient(int x, int y, int width, int height, Colour top, Colour bottom) {
-  // Pixel centres: the first row is exactly `top` and the last exactly `bottom`.
-  FillRect(x, y, width, height, VerticalGradient(y + 0.5, top, y + height - 0.5, bottom));
+  // Device row centres: the first row is exactly `top` and the last exactly `bottom`.
+  const double first = (ToDevice(y) + 0.5) / scale_;
+  const double last = (ToDevice(y + height) - 0.5) / scale_;
+  FillRect(x, y, width, height, VerticalGradient(first, top, last, bottom));
 }
 
 void Canvas::FillRoundedRect(double x, double y, double width, double height, double radius,
@@ -150,8 +170,8 @@ void Canvas::Bevel(int x, int y, int width, int height, Colour light, Colour dar
 }
 
 void Canvas::Tint(int x, int y, int width, int height, Colour colour, double t) {
-  for (int j = std::max(Top(), y); j < std::min(Top() + height_, y + height); ++j)
-    for (int i = std::max(Left(), x); i < std::min(Left() + width_, x + width); ++i)
+  for (int j = std::max(Top(), ToDevice(y)); j < std::min(Top() + height_, ToDevice(y + height)); ++j)
+    for (int i = std::max(Left(), ToDevice(x)); i < std::min(Left() + width_, ToDevice(x + width)); ++i)
       SetPixel(i, j, Mix(Pixel(i, j), colour, t), Opacity(i, j));
 }
 

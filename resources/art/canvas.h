@@ -6,6 +6,14 @@
 // On 24-bit bitmaps every drawing blends over what is there. On 32-bit bitmaps the fourth byte
 // of a pixel is its opacity (0 transparent, 255 opaque; an icon image) and drawing composites
 // over it, so a fresh all-zero 32-bit bitmap is a transparent sheet.
+//
+// A canvas has a scale: device pixels (the bitmap's) per logical pixel (a 96-dpi pixel), 1 by
+// default. Shapes, paints, rectangles, gradients, bevels, tints and text take logical units and
+// are drawn at device resolution: shapes are evaluated at device pixel centres with one device
+// pixel of edge smoothing, and a pixel-aligned rectangle covers the device pixels between its
+// edges each rounded to device pixels (ToDevice), so rectangles that meet in logical units meet
+// on the device too. The bitmap's own terms stay in device pixels: the origin, Left, Top,
+// Width, Height, Contains, Pixel, Opacity, SetPixel, Blend, Clear and Copy.
 #include <cstdint>
 #include <functional>
 
@@ -33,9 +41,13 @@ class Canvas {
  public:
   // The bitmap must be 24 or 32 bits per pixel and outlive the canvas; any other bitmap gives
   // a canvas on which nothing is drawn.
-  explicit Canvas(Bitmap& bitmap, Point origin = {});
+  explicit Canvas(Bitmap& bitmap, Point origin = {}, double scale = 1);
 
-  // The picture area that the bitmap shows.
+  double Scale() const { return scale_; }
+  // A logical coordinate or length in device pixels, rounded half away from zero.
+  int ToDevice(double logical) const;
+
+  // The picture area that the bitmap shows, in device pixels.
   int Left() const { return origin_.x; }
   int Top() const { return origin_.y; }
   int Width() const { return width_; }
@@ -78,9 +90,12 @@ class Canvas {
 
  private:
   uint8_t* At(int x, int y);
+  // Paints the device pixels of a logical pixel-aligned rectangle, clipped to the bitmap.
+  void PaintDeviceRect(int x, int y, int width, int height, const Paint& paint);
 
   Bitmap& bitmap_;
   Point origin_;
+  double scale_ = 1;
   int width_ = 0;
   int height_ = 0;
   int bytesPerPixel_ = 0;

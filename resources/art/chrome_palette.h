@@ -1,5 +1,5 @@
 #pragma once
-// The program's own colours: slate panels, green buttons, a red ticker.
+// The program's own colours: slate panels, green buttons, the ticker's red.
 #include "platform/geometry.h"
 
 namespace zephyrin::chrome {

@@ -108,30 +108,48 @@ int CapHeight(const TextStyle& style) {
   return static_cast<int>(std::ceil(kGlyphCapHeight * style.scale - 1e-9));
 }
 
-void DrawText(Canvas& canvas, double x, double y, std::string_view text, Colour colour, const TextStyle& style) {
-  if (style.scale <= 0) return;
-  const TextMask mask = RenderText(text, style);
-  const int left = static_cast<int>(std::lround(x));
-  const int top = static_cast<int>(std::lround(y));
+namespace {
+
+// The style at the canvas's device resolution: its cells are the canvas's scale larger.
+TextStyle DeviceStyle(const Canvas& canvas, const TextStyle& style) {
+  TextStyle device = style;
+  device.scale = style.scale * canvas.Scale();
+  return device;
+}
+
+// Blends a mask with its top-left corner at device pixel (left, top).
+void BlendMask(Canvas& canvas, int left, int top, const TextMask& mask, Colour colour) {
   for (int j = 0; j < mask.height; ++j)
     for (int i = 0; i < mask.width; ++i)
       canvas.Blend(left + i, top + j, colour, mask.coverage[static_cast<size_t>(j) * mask.width + i]);
 }
 
+}  // namespace
+
+void DrawText(Canvas& canvas, double x, double y, std::string_view text, Colour colour, const TextStyle& style) {
+  if (style.scale <= 0) return;
+  const TextMask mask = RenderText(text, DeviceStyle(canvas, style));
+  BlendMask(canvas, canvas.ToDevice(x), canvas.ToDevice(y), mask, colour);
+}
+
 void DrawTextCentred(Canvas& canvas, double cx, double cy, std::string_view text, Colour colour,
                      const TextStyle& style) {
-  const TextSize size = MeasureText(text, style);
-  DrawText(canvas, std::floor(cx - size.width / 2.0), std::floor(cy - CapHeight(style) / 2.0), text, colour,
-           style);
+  if (style.scale <= 0) return;
+  const TextStyle device = DeviceStyle(canvas, style);
+  const TextMask mask = RenderText(text, device);
+  BlendMask(canvas, static_cast<int>(std::floor(cx * canvas.Scale() - mask.width / 2.0)),
+            static_cast<int>(std::floor(cy * canvas.Scale() - CapHeight(device) / 2.0)), mask, colour);
 }
 
 void DrawTextUpwards(Canvas& canvas, int x, int y, std::string_view text, Colour colour, const TextStyle& style) {
   if (style.scale <= 0) return;
-  const TextMask mask = RenderText(text, style);
-  // Mask pixel (i, j) lands at (x + j, y + width - 1 - i): the first letter at the bottom.
+  const TextMask mask = RenderText(text, DeviceStyle(canvas, style));
+  const int left = canvas.ToDevice(x);
+  const int top = canvas.ToDevice(y);
+  // Mask pixel (i, j) lands at (left + j, top + width - 1 - i): the first letter at the bottom.
   for (int j = 0; j < mask.height; ++j)
     for (int i = 0; i < mask.width; ++i)
-      canvas.Blend(x + j, y + mask.width - 1 - i, colour, mask.coverage[static_cast<size_t>(j) * mask.width + i]);
+      canvas.Blend(left + j, top + mask.width - 1 - i, colour, mask.coverage[static_cast<size_t>(j) * mask.width + i]);
 }
 
 }  // namespace zephyrin

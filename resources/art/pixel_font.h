@@ -5,6 +5,10 @@
 // A cell of the font is `scale` pixels square. With a whole-number scale and smooth off, every
 // pixel is either ink (exactly the text colour) or untouched, so text can be counted or
 // searched exactly. Smooth text rounds the diagonals and blends its edges, at any scale.
+//
+// Positions and the style's scale are logical (see canvas.h): on a canvas of scale s a cell is
+// style.scale x s device pixels and text drawn at (x, y) starts at device pixel (x s, y s),
+// rounded. Measurements are in units of the style's scale, so logical for logical styles.
 #include <string_view>
 
 #include "platform/geometry.h"

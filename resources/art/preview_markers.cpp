@@ -1,6 +1,7 @@
 #include "resources/art/preview_markers.h"
 
 #include "resources/art/canvas.h"
+#include "resources/art/dpi_sheet.h"
 
 namespace zephyrin {
 namespace {
@@ -8,17 +9,17 @@ namespace {
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kOutline = Rgb(112, 6, 18);
 
-Bitmap WhiteSheet(int width, int height) {
-  Bitmap sheet = Bitmap::Create(width, height, 24);
+Bitmap WhiteSheet(int width, int height, int32_t dpi) {
+  Bitmap sheet = SheetAtDpi(width, height, dpi);
   Canvas(sheet).Clear(kWhite);
   return sheet;
 }
 
 }  // namespace
 
-Bitmap DrawPreviewGem() {
-  Bitmap gem = WhiteSheet(23, 23);
-  Canvas canvas(gem);
+Bitmap DrawPreviewGem(int32_t dpi) {
+  Bitmap gem = WhiteSheet(23, 23, dpi);
+  Canvas canvas(gem, {}, CanvasScaleFor(dpi));
   const PointF tip{11.5, 21.5};
   // Crown corners (top) and girdle (widest row).
   const PointF c0{6, 2}, c1{9, 2}, c2{14, 2}, c3{17, 2};
@@ -37,9 +38,9 @@ Bitmap DrawPreviewGem() {
   return gem;
 }
 
-Bitmap DrawPreviewRing() {
-  Bitmap ring = WhiteSheet(20, 20);
-  Canvas canvas(ring);
+Bitmap DrawPreviewRing(int32_t dpi) {
+  Bitmap ring = WhiteSheet(20, 20, dpi);
+  Canvas canvas(ring, {}, CanvasScaleFor(dpi));
   constexpr double c = 10, radius = 7.4;
   canvas.Fill(Outline(Circle(c, c, radius), 4.3), kOutline, Edge::kHard);
   canvas.DrawRing(c, c, radius, 2.4, Rgb(236, 36, 40));

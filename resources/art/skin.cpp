@@ -1,8 +1,10 @@
 #include "resources/art/skin.h"
 
+#include "resources/art/button_faces.h"
 #include "resources/art/canvas.h"
 #include "resources/art/chrome_palette.h"
 #include "resources/art/colour_math.h"
+#include "resources/art/dpi_sheet.h"
 #include "resources/art/pixel_font.h"
 
 namespace zephyrin {
@@ -64,9 +66,14 @@ void DrawDisplayAndStats(Canvas& canvas) {
 
 void DrawButtonPanel(Canvas& canvas) {
   DrawPanel(canvas, 2, kSkinCollapseOffset, 223, 70);
-  // Each button face lies in a recess one pixel larger than itself.
+  // Each button face lies in a recess one pixel larger than itself, round the device pixels
+  // that the button covers.
+  const double s = canvas.Scale();
+  const double w = canvas.ToDevice(kButtonFaceWidth) / s;
+  const double h = canvas.ToDevice(kButtonFaceHeight) / s;
   for (const ButtonSlot slot : {kShowHintSlot, kAutoPlaySlot, kPlayHintSlot, kCollapseSlot})
-    canvas.FillRoundedRect(slot.x - 1, slot.y - 1, 107, 32, 5, Solid(kEdgeDark));
+    canvas.FillRoundedRect(canvas.ToDevice(slot.x) / s - 1, canvas.ToDevice(slot.y) / s - 1, w + 2, h + 2, 5,
+                           Solid(kEdgeDark));
 }
 
 void DrawStatusBar(Canvas& canvas) {
@@ -75,10 +82,6 @@ void DrawStatusBar(Canvas& canvas) {
   canvas.FillRect(0, top + 1, kSkinWidth, 1, Mix(kEdgeLight, kBar, 0.4));
   canvas.FillVerticalGradient(0, top + 2, kSkinWidth, kSkinHeight - top - 2, Rgb(22, 28, 38), kBar);
   canvas.FillCircle(4.5, 317.5, 2, kAccent);
-  // The ticker's field (its window covers x 152..222, y 311..324).
-  canvas.FillRoundedRect(150, 310, 75, 16, 3, Solid(kEdgeDark));
-  canvas.FillRoundedRect(151, 310, 73, 15, 3, VerticalGradient(310, kTickerTop, 325, kTickerBottom));
-  canvas.FillRect(153, 310, 69, 1, Lighten(kTickerTop, 0.35));
 }
 
 }  // namespace
@@ -90,9 +93,9 @@ void PaintSkin(Canvas& canvas) {
   DrawStatusBar(canvas);
 }
 
-Bitmap DrawSkin() {
-  Bitmap skin = Bitmap::Create(kSkinWidth, kSkinHeight, 24);
-  Canvas canvas(skin);
+Bitmap DrawSkin(int32_t dpi) {
+  Bitmap skin = SheetAtDpi(kSkinWidth, kSkinHeight, dpi);
+  Canvas canvas(skin, {}, CanvasScaleFor(dpi));
   PaintSkin(canvas);
   return skin;
 }
