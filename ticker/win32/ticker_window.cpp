@@ -150,7 +150,7 @@ std::string_view RunTickerWindow(const TickerConfig& config, std::vector<TickerI
   const HINSTANCE module = GetModuleHandleW(nullptr);
   RegisterTickerClass(module);
   TickerWindowState state{TickerMarquee(std::move(items), config.tags), static_cast<COLORREF>(config.textColour),
-                          GdiObject<HBRUSH>(CreateSolidBrush(static_cast<COLORREF>(config.backColour)))};
+                          GdiObject<HBRUSH>(CreateSolidBrush(static_cast<COLORREF>(config.backColour))), {}, 0};
   const HWND window = CreateWindowExW(0, kTickerWindowClass, L"", WS_CHILD, rect.left, rect.top,
                                       rect.right - rect.left, rect.bottom - rect.top, parent, nullptr, module,
                                       &state);
