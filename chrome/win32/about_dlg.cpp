@@ -4,6 +4,7 @@
 
 #include "chrome/about_links.h"
 #include "chrome/dialog_ids.h"
+#include "platform/dpi.h"
 #include "platform/win32/wide_text.h"
 #include "site/maker_site.h"
 
@@ -29,10 +30,11 @@ CAboutDlg::CAboutDlg(Shell& shell) : CDialog(kAboutDialogId), shell_(shell) {}
 BOOL CAboutDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CenterOnOwner();
-  // Thin 11-pixel text in the platform's default face.
+  // Thin 11-pixel text in the platform's default face, at the dialog's display scale.
+  const auto dpi = UsableDpi(static_cast<int32_t>(GetDpiForWindow(hwnd_)));
   LOGFONTW notice{};
-  notice.lfHeight = 11;
-  notice.lfWidth = 5;
+  notice.lfHeight = DpiScaled(11, dpi);
+  notice.lfWidth = DpiScaled(5, dpi);
   notice.lfWeight = FW_EXTRALIGHT;
   notice.lfCharSet = DEFAULT_CHARSET;
   noticeFont_.Create(notice);

@@ -14,6 +14,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddStatusCommands(all);
     AddPressCommands(all);
     AddCertificateCommands(all);
+    AddFitCommands(all);
     return all;
   }();
   return commands;

@@ -26,6 +26,7 @@ void AddMessageCommands(std::vector<CommandSpec>& commands);
 void AddStatusCommands(std::vector<CommandSpec>& commands);
 void AddPressCommands(std::vector<CommandSpec>& commands);
 void AddCertificateCommands(std::vector<CommandSpec>& commands);
+void AddFitCommands(std::vector<CommandSpec>& commands);
 
 const std::vector<CommandSpec>& AllCommands();
 
