@@ -8,23 +8,10 @@
 #include <vector>
 
 #include "e2e/driver/commands.h"
-#include "platform/win32/wide_text.h"
+#include "platform/win32/window_text.h"
 
 namespace zephyrin::driver {
 namespace {
-
-constexpr UINT kReplyMilliseconds = 5000;
-
-std::wstring TextOf(HWND window) {
-  DWORD_PTR length = 0;
-  if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kReplyMilliseconds, &length)) return {};
-  std::wstring text(length + 1, L'\0');
-  DWORD_PTR copied = 0;
-  SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()), SMTO_ABORTIFHUNG,
-                      kReplyMilliseconds, &copied);
-  text.resize(copied);
-  return text;
-}
 
 struct ControlCheck {
   int checked = 0;
@@ -38,7 +25,7 @@ void CheckControl(HWND window, HWND control, const RECT& client, ControlCheck& c
   ++check.checked;
   if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom) {
     check.problems.push_back("control " + std::to_string(GetDlgCtrlID(control)) + " \"" +
-                             Utf8FromWide(TextOf(control)) + "\" reaches outside the window");
+                             WindowTitle(control) + "\" reaches outside the window");
   }
 }
 
