@@ -1,80 +1,152 @@
 #!/usr/bin/env bash
-# The skinned main window under Wine: a client area of the skin's size painted with the skin, the
-# four button faces and the statistics texts; a button lights while the pointer is over it and
-# goes back when it leaves; the About box opens (through its command, 32774) and closes.
+# The skinned main window under Wine at the display scales users run (96, 120, 144 and 192 dots per
+# inch): at each, a client area of the skin's size at that scale, painted pixel for pixel with the
+# skin and the button faces drawn at that scale, expanded and collapsed; the status fields read at
+# their scaled places; the ticker's red strip over the bar only while a news item runs; a button
+# lights while the pointer is over it (at 96); Options and About open with every control inside them.
 source "$(dirname "$0")/lib.sh"
-build=$1 prefix=$2 out=$3
-mkdir -p "$out"
-rm -f "$out"/*.bmp "$out"/*.png
+build=$1 prefix=$2 out=$3 tools=$4
+source "$(dirname "$0")/app_lib.sh"
+source "$(dirname "$0")/ticker_lib.sh"
+rm -rf "$out"
 trap e2e_cleanup EXIT
-e2e_start_display
-e2e_wine_prefix "$prefix"
+app_test_setup
 
-caption=$(e2e_app_caption "$build")
-art=$build/art  # the pictures the resource script embeds
-
-# Crops the client area's rectangle X Y W H out of a window capture into a new file.
-crop() { convert "$1" -crop "$4x$5+$((client_x + $2))+$((client_y + $3))" +repage "$6"; }
+# A 96-dpi length at the current scale, rounded half up as the platform's MulDiv rounds.
+s() { echo $((($1 * dpi + 48) / 96)); }
 # Number of differing pixels between two pictures of the same size.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-expect_same() {  # WHAT ACTUAL_FILE EXPECTED_FILE
-  e2e_expect "$1" "$(differing "$2" "$3")" 0 "$out"
+# The client area out of a window capture.
+client_of() { convert "$1" -crop "${cw}x${ch}+${client_x}+${client_y}" +repage "$2"; }
+# Blacks out the rectangles "x0,y0 x1,y1" (inclusive) of a picture in place: what the art does not draw.
+mask() {
+  local file=$1
+  shift
+  local draw=()
+  for r in "$@"; do draw+=(-draw "rectangle $r"); done
+  convert "$file" -fill black "${draw[@]}" "$file"
 }
-white_pixels() { convert "$1" -fill black +opaque white -format '%[fx:round(mean*w*h)]' info:; }
+# The status fields of a client area W x H at this scale, as inclusive rectangles (from the layout
+# of the fields: offsets from the bottom and right edges).
+field_rects() {
+  local w=$1 h=$2
+  echo "$(s 9),$((h - $(s 19))) $((w - $(s 75) - 1)),$((h - $(s 2) - 1))"
+  echo "$((w - $(s 59))),$((h - $(s 19))) $((w - 1)),$((h - $(s 4) - 1))"
+  echo "$((w - $(s 218))),$((h - $(s 138))) $((w - $(s 116) - 1)),$((h - $(s 125) - 1))"
+  echo "$((w - $(s 115))),$((h - $(s 138))) $((w - $(s 5) - 1)),$((h - $(s 125) - 1))"
+  echo "$((w - $(s 218))),$((h - $(s 117))) $((w - $(s 5) - 1)),$((h - $(s 102) - 1))"
+}
+# The expected client area: the skin from row TOP, with the faces "ID X Y" (96-dpi slot) laid over
+# at their scaled places less TOP.
+expected_client() {
+  local art=$1 top=$2 file=$3
+  shift 3
+  local args=("$art/156.bmp" -crop "${cw}x${ch}+0+${top}" +repage)
+  for face in "$@"; do
+    read -r id x y <<<"$face"
+    args+=("$art/$id.bmp" -geometry "+$(s "$x")+$(($(s "$y") - top))" -composite)
+  done
+  convert "${args[@]}" "$file"
+}
+# Compares a capture's client area with the expected one, the status fields blacked out in both.
+expect_art() {
+  local what=$1 shot=$2 expected=$3
+  local shown=${shot%.bmp}_client.bmp
+  client_of "$shot" "$shown"
+  local fields
+  mapfile -t fields < <(field_rects "$cw" "$ch")
+  mask "$shown" "${fields[@]}"
+  mask "$expected" "${fields[@]}"
+  e2e_expect "$what at $dpi dpi: pixels unlike the art" "$(differing "$shown" "$expected")" 0 "$out"
+}
+# Window and client rectangles of the main window into left top right bottom / cleft ctop cright cbottom.
+measure() {
+  d find-title "$APP_CAPTION" \; rect @ \; client-rect @ >"$dir/look.txt" || e2e_fail "$out" "cannot measure the window"
+  mapfile -t look <"$dir/look.txt"
+  read -r left top right bottom <<<"${look[1]}"
+  read -r cleft ctop cright cbottom <<<"${look[2]}"
+  cw=$((cright - cleft)) ch=$((cbottom - ctop)) client_x=$((cleft - left)) client_y=$((ctop - top))
+}
+capture() { d find-title "$APP_CAPTION" \; wait-stable @ 30 \; capture-window @ "$(winpath "$dir/$1.bmp")" >/dev/null &&
+  convert "$dir/$1.bmp" "$dir/$1.png"; }
+# The ticker's strip, on the screen: red with white text while the news runs, gone after.
+ticker_rect() { echo "$((cleft + cw - $(s 75))) $((ctop + ch - $(s 17))) $(s 71) $(s 14)"; }
+ticker_shows() {
+  e2e_screenshot "$dir/ticker.png"
+  ticker_at_least "$(ticker_colour_share "$dir/ticker.png" "$(ticker_rect)" "#FF0000")" 0.5 &&
+    ticker_at_least "$(ticker_colour_share "$dir/ticker.png" "$(ticker_rect)" "#FFFFFF")" 0.005
+}
+ticker_gone() {
+  e2e_screenshot "$dir/after_ticker.png"
+  ! ticker_at_least "$(ticker_colour_share "$dir/after_ticker.png" "$(ticker_rect)" "#FF0000")" 0.01
+}
+# A dialog opened by a menu command: all its controls inside it; captured; closed with button CLOSE_ID.
+check_dialog() {
+  local name=$1 command=$2 title=$3 close_id=$4
+  d find-title "$APP_CAPTION" \; command @ "$command" \; wait-title "$title" 20 \; wait-stable @ 10 \
+    \; capture-window @ "$(winpath "$dir/$name.bmp")" \; controls-inside @ >"$dir/$name.txt" ||
+    e2e_fail "$out" "$name at $dpi dpi: $(cat "$dir/$name.txt")"
+  convert "$dir/$name.bmp" "$dir/$name.png"
+  d find-title "$title" \; click @ "$close_id" \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "$name did not close"
+}
 
-e2e_wine_start "$out/zephyrin.log" "$build/Zephyrin.exe" >/dev/null
-e2e_driver "$build" wait-title "$caption" 60 \; wait-stable @ 30 \; rect @ \; client-rect @ \
-  \; capture-window @ 'Z:'"$out/normal.bmp" >"$out/look.txt" || e2e_fail "$out" "driver run failed"
-mapfile -t look <"$out/look.txt"
-read -r left top right bottom <<<"${look[1]}"
-read -r cleft ctop cright cbottom <<<"${look[2]}"
-e2e_expect "client area" "$((cright - cleft))x$((cbottom - ctop))" "227x328" "$out"
-client_x=$((cleft - left)) client_y=$((ctop - top))
-convert "$out/normal.bmp" "$out/normal.png"
+# One news item that shows for eight seconds from the start.
+ticker_write_feed "$out/feed" 8 ZOVE "News at every display scale, scrolling right to left"
+ticker_serve "$out/feed" "$out/server.log"
+app_install "$out/app"
+xdotool mousemove 1270 1010
 
-# The skin, one to one: the DISPLAY panel (through the preview), and the button panel's frame.
-crop "$out/normal.bmp" 0 0 227 188 "$out/display.bmp"
-convert "$art/156.bmp" -crop 227x188+0+0 +repage "$out/skin_display.bmp"
-expect_same "DISPLAY panel is the skin" "$out/display.bmp" "$out/skin_display.bmp"
+normal_faces=("147 7 236" "150 115 236" "144 7 268" "138 115 268")
+# Collapsed, Show Hint is off (no preview to show the hint on) and Collapse reads EXPAND.
+collapsed_faces=("163 7 236" "150 115 236" "144 7 268" "141 115 268")
+for dpi in 96 120 144 192; do
+  dir=$out/$dpi
+  mkdir -p "$dir"
+  "$tools/artgen" --out "$dir/art" --dpi "$dpi" >/dev/null || e2e_fail "$out" "artgen --dpi $dpi failed"
+  e2e_system_dpi "$dpi"
+  e2e_wine_start "$out/zephyrin.log" "$out/app/Zephyrin.exe" >/dev/null
+  d wait-title "$APP_CAPTION" 60 \; place @ 40 40 >/dev/null || e2e_fail "$out" "no main window at $dpi dpi"
+  measure
+  e2e_expect "client area at $dpi dpi" "${cw}x${ch}" "$(s 227)x$(s 328)" "$out"
 
-# The four faces at their places.
-declare -A faces=([showhint]="7 236 147" [autoplay]="115 236 150" [playhint]="7 268 144" [collapse]="115 268 138")
-for name in "${!faces[@]}"; do
-  read -r x y id <<<"${faces[$name]}"
-  crop "$out/normal.bmp" "$x" "$y" 105 30 "$out/$name.bmp"
-  expect_same "$name face" "$out/$name.bmp" "$art/$id.bmp"
+  e2e_wait_for 30 ticker_shows || e2e_fail "$out" "no news at $(ticker_rect) at $dpi dpi"
+  check_dialog options 32771 "Program options" 2
+  check_dialog about 32774 "About Zephyrin" 1
+  e2e_wait_for 30 ticker_gone || e2e_fail "$out" "the news stayed at $(ticker_rect) at $dpi dpi"
+
+  capture expanded
+  expected_client "$dir/art" 0 "$dir/expected_expanded.bmp" "${normal_faces[@]}"
+  expect_art "expanded window" "$dir/expanded.bmp" "$dir/expected_expanded.bmp"
+  d find-title "$APP_CAPTION" \; status-is @ games "Games: 0" 10 \; status-is @ best "Best: 0" 10 \
+    \; status-is @ tokens "Tokens: 0" 10 \; status-is @ message "Game Not Found" 10 >"$dir/status.txt" 2>&1 ||
+    e2e_fail "$out" "status fields at $dpi dpi: $(tail -1 "$dir/status.txt")"
+
+  # Hover: the pointer over Show Hint lights it; leaving it restores the normal face.
+  if [ "$dpi" = 96 ]; then
+    xdotool mousemove $((cleft + 60)) $((ctop + 251))
+    sleep 0.5
+    capture hover
+    client_of "$dir/hover.bmp" "$dir/hover_client.bmp"
+    convert "$dir/hover_client.bmp" -crop 105x30+7+236 +repage "$dir/showhint_hover.bmp"
+    e2e_expect "Show Hint lit" "$(differing "$dir/showhint_hover.bmp" "$dir/art/148.bmp")" 0 "$out"
+    xdotool mousemove $((cleft + 110)) $((ctop + 100))
+    sleep 0.5
+    capture left
+    client_of "$dir/left.bmp" "$dir/left_client.bmp"
+    convert "$dir/left_client.bmp" -crop 105x30+7+236 +repage "$dir/showhint_left.bmp"
+    e2e_expect "Show Hint back to normal" "$(differing "$dir/showhint_left.bmp" "$dir/art/147.bmp")" 0 "$out"
+    xdotool mousemove 1270 1010
+  fi
+
+  d find-title "$APP_CAPTION" \; click @ 1006 >/dev/null
+  e2e_wait_for 20 eval 'measure; [ "$ch" = $(($(s 328) - $(s 232))) ]' ||
+    e2e_fail "$out" "collapsed client height at $dpi dpi: $ch"
+  capture collapsed
+  expected_client "$dir/art" "$(s 232)" "$dir/expected_collapsed.bmp" "${collapsed_faces[@]}"
+  expect_art "collapsed window" "$dir/collapsed.bmp" "$dir/expected_collapsed.bmp"
+  d find-title "$APP_CAPTION" \; status-is @ message "Game Not Found" 10 >/dev/null ||
+    e2e_fail "$out" "no message on the collapsed window at $dpi dpi"
+  app_close
+  e2e_log "$dpi dpi: ${cw}x$(s 328) client matches the art; screenshots in $dir"
 done
-
-# The statistics texts, white over the STATS rows.
-for rect in "9 190 102 13" "112 190 110 13" "9 211 213 15"; do
-  read -r x y w h <<<"$rect"
-  crop "$out/normal.bmp" "$x" "$y" "$w" "$h" "$out/field.bmp"
-  [ "$(white_pixels "$out/field.bmp")" -gt 20 ] || e2e_fail "$out" "no text in the field at $rect"
-done
-
-# Hover: the pointer over Show Hint lights it; leaving it restores the normal face.
-xdotool mousemove $((cleft + 60)) $((ctop + 251))
-e2e_driver "$build" find-title "$caption" \; sleep 500 \; capture-window @ 'Z:'"$out/hover.bmp" >/dev/null ||
-  e2e_fail "$out" "hover capture failed"
-crop "$out/hover.bmp" 7 236 105 30 "$out/showhint_hover.bmp"
-expect_same "Show Hint lit" "$out/showhint_hover.bmp" "$art/148.bmp"
-convert "$out/hover.bmp" "$out/hover.png"
-xdotool mousemove $((cleft + 110)) $((ctop + 100))
-e2e_driver "$build" find-title "$caption" \; sleep 500 \; capture-window @ 'Z:'"$out/left.bmp" >/dev/null ||
-  e2e_fail "$out" "capture after leaving failed"
-crop "$out/left.bmp" 7 236 105 30 "$out/showhint_left.bmp"
-expect_same "Show Hint back to normal" "$out/showhint_left.bmp" "$art/147.bmp"
-
-# The About box: opens on its command, shows its notices, closes with OK.
-e2e_driver "$build" find-title "$caption" \; command @ 32774 \; wait-title "About Zephyrin" 20 \; wait-stable @ 10 \
-  \; item-text @ 1000 \; item-text @ 999 \; capture-window @ 'Z:'"$out/about.bmp" >"$out/about.txt" ||
-  e2e_fail "$out" "the About box did not open"
-mapfile -t about <"$out/about.txt"
-[ -n "${about[2]}" ] && [ -n "${about[3]}" ] || e2e_fail "$out" "the About notices are empty"
-convert "$out/about.bmp" "$out/about.png"
-e2e_driver "$build" find-title "About Zephyrin" \; click @ 1 \; wait-gone @ 20 >/dev/null ||
-  e2e_fail "$out" "the About box did not close"
-
-e2e_driver "$build" find-title "$caption" \; syscommand @ close \; wait-gone @ 20 >/dev/null ||
-  e2e_fail "$out" "Zephyrin did not close"
-e2e_log "chrome test passed; screenshots in $out"
+e2e_log "chrome test passed at 96, 120, 144 and 192 dpi; screenshots in $out/<dpi>"

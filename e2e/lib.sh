@@ -68,9 +68,11 @@ e2e_wine_prefix() {
 }
 
 # Sets the system's display scale (dots per inch; 96 is 100 %) for the Windows programs started
-# after it; e2e_cleanup puts it back to 96.
+# after it; e2e_cleanup puts it back to 96. Wine's desktop keeps the scale it started with, so the
+# prefix's programs are ended first and the next one starts a new desktop.
 e2e_system_dpi() {
   E2E_SYSTEM_DPI=$1
+  timeout 20 wineserver -k >/dev/null 2>&1 || true
   timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1
 }
 

@@ -35,8 +35,10 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_ : icon_));
   display_.SubclassDlgItem(kPreviewId, *this);
-  optionsIcons_[0].Load(resource::kFolderIcon, 16, 16);
-  optionsIcons_[1].Load(resource::kPlayIcon, 16, 16);
+  // The options dialog's small icons, 16 pixels at 100 %.
+  const int32_t iconSize = DpiScaled(16, UsableDpi(static_cast<int32_t>(GetDpiForWindow(hwnd_))));
+  optionsIcons_[0].Load(resource::kFolderIcon, iconSize, iconSize);
+  optionsIcons_[1].Load(resource::kPlayIcon, iconSize, iconSize);
 
   hooks_.Start(reinterpret_cast<WindowHandle>(hwnd_), *this, display_);
   if (hooks_.AlwaysOnTop()) SetForegroundWindow(hwnd_);

@@ -4,6 +4,7 @@
 // fixed answer.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -43,8 +44,9 @@ HBITMAP SkinAt(HMODULE program, int32_t dpi) {
       LoadImageW(program, MAKEINTRESOURCEW(resource::kSkin), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
 }
 
-// The client area as the program paints it with `text` in `field` (the skin at its expanded
-// position) at a display scale, as a bottom-up 24-bit bitmap like a screen capture.
+// The client area as the program paints it with `text` in `field` at a display scale, as a
+// bottom-up 24-bit bitmap like a screen capture. A client area shorter than the skin is a collapsed
+// window, which shows the skin's lower rows.
 Bitmap Letter(HMODULE program, int32_t width, int32_t height, const RECT& field, const std::wstring& text,
               int32_t dpi) {
   const OwnedBitmap skin(SkinAt(program, dpi));
@@ -60,7 +62,10 @@ Bitmap Letter(HMODULE program, int32_t width, int32_t height, const RECT& field,
   {
     const SelectedObject drawOn(target.get(), dib.get());
     const SelectedObject skinIn(source.get(), skin.get());
-    BitBlt(target.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
+    BITMAP skinSize{};
+    GetObjectW(skin.get(), sizeof skinSize, &skinSize);
+    const int32_t cut = std::max<int32_t>(skinSize.bmHeight - height, 0);
+    BitBlt(target.get(), 0, 0, width, height, source.get(), 0, cut, SRCCOPY);
     const LOGFONTW logFont = DefaultStatusLogFont(dpi);
     const GdiObject<HFONT> font(CreateFontIndirectW(&logFont));
     const SelectedObject fontIn(target.get(), font.get());
