@@ -3,7 +3,8 @@
 # inch): at each, a client area of the skin's size at that scale, painted pixel for pixel with the
 # skin and the button faces drawn at that scale, expanded and collapsed; the status fields read at
 # their scaled places; the ticker's red strip over the bar only while a news item runs; a button
-# lights while the pointer is over it (at 96); Options and About open with every control inside them.
+# lights while the pointer is over it (at 96); Options, About and the support library's instructions
+# and bug report open with every control inside them.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3 tools=$4
 source "$(dirname "$0")/app_lib.sh"
@@ -80,14 +81,15 @@ ticker_gone() {
   e2e_screenshot "$dir/after_ticker.png"
   ! ticker_at_least "$(ticker_colour_share "$dir/after_ticker.png" "$(ticker_rect)" "#FF0000")" 0.01
 }
-# A dialog opened by a menu command: all its controls inside it; captured; closed with button CLOSE_ID.
-check_dialog() {
-  local name=$1 command=$2 title=$3 close_id=$4
-  d find-title "$APP_CAPTION" \; command @ "$command" \; wait-title "$title" 20 \; wait-stable @ 10 \
-    \; capture-window @ "$(winpath "$dir/$name.bmp")" \; controls-inside @ >"$dir/$name.txt" ||
+# A window opened by a menu command, found with the driver's wait-title or wait-class: all its
+# controls inside it; captured; closed with its button CLOSE_ID.
+check_window() {
+  local name=$1 command=$2 wait=$3 which=$4 close_id=$5
+  d find-title "$APP_CAPTION" \; command @ "$command" \; "$wait" "$which" 20 \; wait-stable @ 10 \
+    \; capture-window @ "$(winpath "$dir/$name.bmp")" \; controls-inside @ >"$dir/$name.txt" 2>&1 ||
     e2e_fail "$out" "$name at $dpi dpi: $(cat "$dir/$name.txt")"
   convert "$dir/$name.bmp" "$dir/$name.png"
-  d find-title "$title" \; click @ "$close_id" \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "$name did not close"
+  d "$wait" "$which" 5 \; click @ "$close_id" \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "$name did not close"
 }
 
 # One news item that shows for eight seconds from the start.
@@ -110,8 +112,10 @@ for dpi in 96 120 144 192; do
   e2e_expect "client area at $dpi dpi" "${cw}x${ch}" "$(s 227)x$(s 328)" "$out"
 
   e2e_wait_for 30 ticker_shows || e2e_fail "$out" "no news at $(ticker_rect) at $dpi dpi"
-  check_dialog options 32771 "Program options" 2
-  check_dialog about 32774 "About Zephyrin" 1
+  check_window options 32771 wait-title "Program options" 2
+  check_window about 32774 wait-title "About Zephyrin" 1
+  check_window help 32781 wait-class libHelpDlg 2
+  check_window bug_report 32777 wait-class libBRDlg 2
   e2e_wait_for 30 ticker_gone || e2e_fail "$out" "the news stayed at $(ticker_rect) at $dpi dpi"
 
   capture expanded
