@@ -125,6 +125,21 @@ TEST(ScaledChrome, HardEdgedPartsOfTheSkinLandOnTwiceTheirPlacesAt192) {
   }
 }
 
+TEST(ScaledChrome, FlatAreasOfTheSkinLandAtTheirScaledPlacesAtEveryDpi) {
+  const Bitmap at96 = DrawChromePicture(resource::kSkin, 96);
+  // Inside the STATS wells, the preview's screen edge, a recess and the status bar's top line.
+  const std::pair<int, int> points[] = {{20, 197}, {150, 197}, {30, 217}, {100, 10}, {60, 235}, {113, 305}};
+  for (const int dpi : kDpis) {
+    const Bitmap skin = DrawChromePicture(resource::kSkin, dpi);
+    for (const auto& [x, y] : points) {
+      // The device pixel under the centre of logical pixel (x, y).
+      const int dx = static_cast<int>((x + 0.5) * dpi / 96);
+      const int dy = static_cast<int>((y + 0.5) * dpi / 96);
+      EXPECT_EQ(PixelOf(skin, dx, dy), PixelOf(at96, x, y)) << "dpi " << dpi << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST(ScaledChrome, FacesContinueTheSkinUnderTheirButtonsAtEveryDpi) {
   for (const int dpi : kDpis) {
     const Bitmap skin = DrawChromePicture(resource::kSkin, dpi);
