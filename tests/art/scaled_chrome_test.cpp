@@ -94,7 +94,7 @@ void ExpectDoubled(const Bitmap& at96, const Bitmap& at192, int x, int y, int w,
   EXPECT_EQ(wrong, 0) << "rectangle " << x << "," << y << " " << w << "x" << h;
 }
 
-TEST(ScaledChrome, HardEdgedPartsOfTheSkinLandOnTwiceTheirPlacesAt192) {
+TEST(ScaledChrome, HardEdgedPartsLandOnTwiceTheirPlacesAt192) {
   const Bitmap at96 = DrawChromePicture(resource::kSkin, 96);
   const Bitmap at192 = DrawChromePicture(resource::kSkin, 192);
   struct Rect {
@@ -122,6 +122,16 @@ TEST(ScaledChrome, HardEdgedPartsOfTheSkinLandOnTwiceTheirPlacesAt192) {
   for (const ButtonSlot slot : {kShowHintSlot, kAutoPlaySlot, kPlayHintSlot, kCollapseSlot}) {
     ExpectDoubled(at96, at192, slot.x + 4, slot.y - 1, 97, 32);
     ExpectDoubled(at96, at192, slot.x - 1, slot.y + 4, 107, 22);
+  }
+  // The faces' outlines, along the straight parts of all four sides.
+  for (const int id : FaceIds()) {
+    SCOPED_TRACE(id);
+    const Bitmap face96 = DrawChromePicture(id, 96);
+    const Bitmap face192 = DrawChromePicture(id, 192);
+    ExpectDoubled(face96, face192, 5, 0, 95, 1);
+    ExpectDoubled(face96, face192, 5, 29, 95, 1);
+    ExpectDoubled(face96, face192, 0, 5, 1, 20);
+    ExpectDoubled(face96, face192, 104, 5, 1, 20);
   }
 }
 
@@ -155,6 +165,12 @@ TEST(ScaledChrome, FacesContinueTheSkinUnderTheirButtonsAtEveryDpi) {
           for (const int y : {0, h - 1})
             EXPECT_EQ(PixelOf(face, x, y), PixelOf(skin, left + x, top + y))
                 << "dpi " << dpi << " face " << set.ids[look] << " corner " << x << "," << y;
+        // The outline runs along the face's outermost pixels, whole, as at 96 dpi.
+        const Colour outline = PixelOf(DrawChromePicture(set.ids[look], 96), 52, 0);
+        for (const auto& [x, y] : {std::pair{0, h / 2}, std::pair{w - 1, h / 2}, std::pair{w / 2, 0},
+                                   std::pair{w / 2, h - 1}})
+          EXPECT_EQ(PixelOf(face, x, y), outline) << "dpi " << dpi << " face " << set.ids[look] << " at " << x
+                                                  << "," << y;
       }
       // The skin's recess is dark all round the device pixels that the button covers.
       const int w = DpiScaled(105, dpi);
