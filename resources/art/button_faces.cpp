@@ -51,9 +51,11 @@ LookColours ColoursFor(Look look) {
 }
 
 Bitmap DrawFace(const char* caption, Look look, ButtonSlot slot, int32_t dpi) {
+  dpi = UsableDpi(dpi);
   Bitmap face = SheetAtDpi(kButtonFaceWidth, kButtonFaceHeight, dpi);
   const double scale = CanvasScaleFor(dpi);
-  Canvas skin(face, {DpiScaled(slot.x, UsableDpi(dpi)), DpiScaled(slot.y, UsableDpi(dpi))}, scale);
+  // The skin as it lies under the button, which the window places at the slot scaled.
+  Canvas skin(face, {DpiScaled(slot.x, dpi), DpiScaled(slot.y, dpi)}, scale);
   PaintSkin(skin);
   Canvas canvas(face, {}, scale);
   const LookColours c = ColoursFor(look);

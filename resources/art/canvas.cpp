@@ -55,7 +55,7 @@ uint8_t OpacityOf(const Bitmap& bitmap, int x, int y) {
 
 int Canvas::ToDevice(double logical) const {
   // The nudge away from zero settles halves that the product misses by a rounding error
-  // (12 x 100/96 is 12.5, in doubles a hair either side).
+  // (120 x 98/96 is 122.5, in doubles a hair below).
   return static_cast<int>(std::lround(logical * scale_ * (1 + 1e-12)));
 }
 
@@ -101,6 +101,7 @@ void Canvas::Clear(Colour colour, uint8_t opacity) {
 void Canvas::Fill(const Shape& shape, const Paint& paint, Edge edge, double opacity) {
   if (!shape.distance) return;
   const double s = scale_;
+  const double perDevicePixel = 1 / s;  // exactly 1 at scale 1, so that drawing stays as it was
   const int x0 = std::max(Left(), static_cast<int>(std::floor(shape.left * s)) - 1);
   const int y0 = std::max(Top(), static_cast<int>(std::floor(shape.top * s)) - 1);
   const int x1 = std::min(Left() + width_, static_cast<int>(std::ceil(shape.right * s)) + 1);
@@ -108,8 +109,8 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, Edge edge, double opac
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       // The device pixel's centre in logical units; the distance back in device pixels.
-      const double px = (x + 0.5) / s;
-      const double py = (y + 0.5) / s;
+      const double px = (x + 0.5) * perDevicePixel;
+      const double py = (y + 0.5) * perDevicePixel;
       const double d = shape.distance(px, py) * s;
       const double coverage = edge == Edge::kHard ? (d <= 0 ? 1.0 : 0.0) : std::clamp(0.5 - d, 0.0, 1.0);
       if (coverage > 0) Blend(x, y, paint(px, py), coverage * opacity);
@@ -117,21 +118,21 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, Edge edge, double opac
   }
 }
 
-void Canvas::PaintDeviceRect(int x, int y, int width, int height, const Paint& paint) {
-  const int left = std::max(Left(), ToDevice(x));
-  const int top = std::max(Top(), ToDevice(y));
-  const int right = std::min(Left() + width_, ToDevice(x + width));
-  const int bottom = std::min(Top() + height_, ToDevice(y + height));
-  for (int j = top; j < bottom; ++j)
-    for (int i = left; i < right; ++i) SetPixel(i, j, paint((i + 0.5) / scale_, (j + 0.5) / scale_));
-}
-
 void Canvas::FillRect(int x, int y, int width, int height, Colour colour) {
   FillRect(x, y, width, height, Solid(colour));
 }
 
 void Canvas::FillRect(int x, int y, int width, int height, const Paint& paint) {
-  PaintDeviceRect(x, y, width, height, paint);
+  // Each edge rounded on its own: rectangles that meet in logical pixels meet on the device.
+  const int left = std::max(Left(), ToDevice(x));
+  const int top = std::max(Top(), ToDevice(y));
+  const int right = std::min(Left() + width_, ToDevice(x + width));
+  const int bottom = std::min(Top() + height_, ToDevice(y + height));
+  const double perDevicePixel = 1 / scale_;
+  for (int j = top; j < bottom; ++j) {
+    const double py = (j + 0.5) * perDevicePixel;
+    for (int i = left; i < right; ++i) SetPixel(i, j, paint((i + 0.5) * perDevicePixel, py));
+  }
 }
 
 void Canvas::FillVerticalGradient(int x, int y, int width, int height, Colour top, Colour bottom) {

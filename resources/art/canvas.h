@@ -70,7 +70,7 @@ class Canvas {
     Fill(shape, Solid(colour), edge, opacity);
   }
 
-  // Pixel-aligned conveniences; rectangles are x, y, width, height.
+  // Pixel-aligned conveniences in logical pixels; rectangles are x, y, width, height.
   void FillRect(int x, int y, int width, int height, Colour colour);
   void FillRect(int x, int y, int width, int height, const Paint& paint);
   void FillVerticalGradient(int x, int y, int width, int height, Colour top, Colour bottom);
@@ -90,8 +90,6 @@ class Canvas {
 
  private:
   uint8_t* At(int x, int y);
-  // Paints the device pixels of a logical pixel-aligned rectangle, clipped to the bitmap.
-  void PaintDeviceRect(int x, int y, int width, int height, const Paint& paint);
 
   Bitmap& bitmap_;
   Point origin_;

@@ -95,21 +95,6 @@ TextMask RenderText(std::string_view text, const TextStyle& style) {
   return mask;
 }
 
-}  // namespace
-
-TextSize MeasureText(std::string_view text, const TextStyle& style) {
-  if (text.empty() || style.scale <= 0) return {};
-  const CellGrid grid(text, style);
-  return {static_cast<int>(std::ceil(grid.Columns() * style.scale - 1e-9)),
-          static_cast<int>(std::ceil(kGlyphRows * style.scale - 1e-9))};
-}
-
-int CapHeight(const TextStyle& style) {
-  return static_cast<int>(std::ceil(kGlyphCapHeight * style.scale - 1e-9));
-}
-
-namespace {
-
 // The style at the canvas's device resolution: its cells are the canvas's scale larger.
 TextStyle DeviceStyle(const Canvas& canvas, const TextStyle& style) {
   TextStyle device = style;
@@ -126,6 +111,17 @@ void BlendMask(Canvas& canvas, int left, int top, const TextMask& mask, Colour c
 
 }  // namespace
 
+TextSize MeasureText(std::string_view text, const TextStyle& style) {
+  if (text.empty() || style.scale <= 0) return {};
+  const CellGrid grid(text, style);
+  return {static_cast<int>(std::ceil(grid.Columns() * style.scale - 1e-9)),
+          static_cast<int>(std::ceil(kGlyphRows * style.scale - 1e-9))};
+}
+
+int CapHeight(const TextStyle& style) {
+  return static_cast<int>(std::ceil(kGlyphCapHeight * style.scale - 1e-9));
+}
+
 void DrawText(Canvas& canvas, double x, double y, std::string_view text, Colour colour, const TextStyle& style) {
   if (style.scale <= 0) return;
   const TextMask mask = RenderText(text, DeviceStyle(canvas, style));
@@ -134,11 +130,10 @@ void DrawText(Canvas& canvas, double x, double y, std::string_view text, Colour 
 
 void DrawTextCentred(Canvas& canvas, double cx, double cy, std::string_view text, Colour colour,
                      const TextStyle& style) {
-  if (style.scale <= 0) return;
-  const TextStyle device = DeviceStyle(canvas, style);
-  const TextMask mask = RenderText(text, device);
-  BlendMask(canvas, static_cast<int>(std::floor(cx * canvas.Scale() - mask.width / 2.0)),
-            static_cast<int>(std::floor(cy * canvas.Scale() - CapHeight(device) / 2.0)), mask, colour);
+  // Placed on whole logical pixels, so that at twice the scale it lands on even device pixels.
+  const TextSize size = MeasureText(text, style);
+  DrawText(canvas, std::floor(cx - size.width / 2.0), std::floor(cy - CapHeight(style) / 2.0), text, colour,
+           style);
 }
 
 void DrawTextUpwards(Canvas& canvas, int x, int y, std::string_view text, Colour colour, const TextStyle& style) {

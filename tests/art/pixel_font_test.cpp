@@ -76,5 +76,39 @@ TEST(PixelFont, UpwardTextIsTheTextTurnedAQuarterAnticlockwise) {
       ASSERT_EQ(upCanvas.Pixel(y, size.width - 1 - x), acrossCanvas.Pixel(x, y)) << x << "," << y;
 }
 
+TEST(PixelFont, TextOnADoubleScaleCanvasIsTheSameTextDoubled) {
+  // Pixel text without smoothing: at canvas scale 2 every pixel of the scale-1 drawing becomes a
+  // 2x2 block, whichever way the text is placed.
+  using Draw = void (*)(Canvas&, const TextStyle&);
+  const Draw draws[] = {
+      [](Canvas& c, const TextStyle& s) { DrawText(c, 5, 3, "Games: 12", kInk, s); },
+      [](Canvas& c, const TextStyle& s) { DrawTextCentred(c, 60.5, 13, "STATS", kInk, s); },
+      [](Canvas& c, const TextStyle& s) { DrawTextUpwards(c, 100, 1, "Best", kInk, s); },
+  };
+  const TextStyle styles[] = {{1, false, false, 1}, {1, true, false, 1}, {2, false, false, 2}};
+  for (const Draw draw : draws) {
+    for (const TextStyle& style : styles) {
+      Bitmap single = Bitmap::Create(130, 40, 24);
+      Bitmap doubled = Bitmap::Create(260, 80, 24);
+      Canvas one(single);
+      Canvas two(doubled, {}, 2);
+      one.Clear(kPaper);
+      two.Clear(kPaper);
+      draw(one, style);
+      draw(two, style);
+      int ink = 0;
+      int wrong = 0;
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 260; ++x) {
+          ink += two.Pixel(x, y) == kInk;
+          wrong += two.Pixel(x, y) != one.Pixel(x / 2, y / 2);
+        }
+      }
+      EXPECT_GT(ink, 40) << "scale " << style.scale << " bold " << style.bold;
+      EXPECT_EQ(wrong, 0) << "scale " << style.scale << " bold " << style.bold;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zephyrin
