@@ -70,6 +70,12 @@ measure() {
 }
 capture() { d find-title "$APP_CAPTION" \; wait-stable @ 30 \; capture-window @ "$(winpath "$dir/$1.bmp")" >/dev/null &&
   convert "$dir/$1.bmp" "$dir/$1.png"; }
+# Show Hint's place on the window (at 96 dpi) shows the face ID exactly.
+show_hint_shows() {
+  capture pointed && client_of "$dir/pointed.bmp" "$dir/pointed_client.bmp" &&
+    convert "$dir/pointed_client.bmp" -crop 105x30+7+236 +repage "$dir/show_hint.bmp" &&
+    [ "$(differing "$dir/show_hint.bmp" "$dir/art/$1.bmp")" = 0 ]
+}
 # The ticker's strip, on the screen: red with white text while the news runs, gone after.
 ticker_rect() { echo "$((cleft + cw - $(s 75))) $((ctop + ch - $(s 17))) $(s 71) $(s 14)"; }
 ticker_shows() {
@@ -128,17 +134,9 @@ for dpi in 96 120 144 192; do
   # Hover: the pointer over Show Hint lights it; leaving it restores the normal face.
   if [ "$dpi" = 96 ]; then
     xdotool mousemove $((cleft + 60)) $((ctop + 251))
-    sleep 0.5
-    capture hover
-    client_of "$dir/hover.bmp" "$dir/hover_client.bmp"
-    convert "$dir/hover_client.bmp" -crop 105x30+7+236 +repage "$dir/showhint_hover.bmp"
-    e2e_expect "Show Hint lit" "$(differing "$dir/showhint_hover.bmp" "$dir/art/148.bmp")" 0 "$out"
+    e2e_wait_for 10 show_hint_shows 148 || e2e_fail "$out" "Show Hint not lit under the pointer"
     xdotool mousemove $((cleft + 110)) $((ctop + 100))
-    sleep 0.5
-    capture left
-    client_of "$dir/left.bmp" "$dir/left_client.bmp"
-    convert "$dir/left_client.bmp" -crop 105x30+7+236 +repage "$dir/showhint_left.bmp"
-    e2e_expect "Show Hint back to normal" "$(differing "$dir/showhint_left.bmp" "$dir/art/147.bmp")" 0 "$out"
+    e2e_wait_for 10 show_hint_shows 147 || e2e_fail "$out" "Show Hint not back to normal after the pointer left"
     xdotool mousemove 1270 1010
   fi
 
