@@ -24,7 +24,7 @@ press_record_start
 app_install "$out/app"
 xdotool mousemove 1270 1010
 app_start "$out/app"
-# Zephyrin clear of the game's frame (up to 820 across); its window is about 360 x 560 at 150 %.
+# Zephyrin clear of the games' frames (up to 820 across); its window is about 360 x 560 at 150 %.
 d find-title "$APP_CAPTION" \; place @ 910 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
 expect_status games "Games: 0"
 expect_status best "Best: 0"
