@@ -11,7 +11,8 @@
 //           largest clearance from thorn balls in the aim band ("room"), and whether that leaves
 //           a safe spot for a balloon pumped for the rules' safe hold (in a crosswind: beyond
 //           the wind's reach)
-//   shot    a balloon's end: where (page point, the window point at 100 %), how long it was held, radius, result, tokens
+//   shot    a balloon's end: where (page point, the window point at 100 %), how long it was held,
+//           radius, result, tokens
 //   round   a round finished, with the tokens it won
 //   gameover  a game finished: the tokens shown, those won, whether "Play Again" was displaced,
 //           and the number of games completed so far

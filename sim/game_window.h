@@ -49,7 +49,6 @@ class GameWindow {
   GroundTruth Truth() const { return TruthOf(game_.State(), look_.frame); }
   const Game& game() const { return game_; }
   const BrowserLook& Look() const { return look_; }
-  int32_t ZoomPercent() const { return zoom_.Percent(); }
   // What of the browser window a window point is on.
   ChromePart PartAt(Point window) const { return ChromePartAt(pageLook_, zoom_.ToPage(window)); }
   bool ForcingSucceeded() const { return renderer_.LastForcingSucceeded(); }

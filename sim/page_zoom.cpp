@@ -42,7 +42,8 @@ std::vector<PageZoom::Tap> PageZoom::Taps(int32_t windowLength, int32_t pageLeng
   std::vector<Tap> taps(static_cast<size_t>(std::max(0, windowLength)));
   for (int32_t i = 0; i < windowLength; ++i) {
     // The window pixel's centre in page pixels, less half a pixel, in 256ths.
-    const int64_t at = FloorDiv((2 * int64_t{i} + 1) * kUnzoomed * 256 - 256 * int64_t{percent_}, 2 * int64_t{percent_});
+    const int64_t at =
+        FloorDiv((2 * int64_t{i} + 1) * kUnzoomed * 256 - 256 * int64_t{percent_}, 2 * int64_t{percent_});
     const int64_t first = FloorDiv(at, 256);
     Tap& tap = taps[static_cast<size_t>(i)];
     if (first < 0) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/dpi.h"
 #include "platform/geometry.h"
 
 namespace zephyrin {
@@ -18,7 +19,7 @@ inline constexpr int32_t kMostPageZoom = 500;
 
 // What decides a page's zoom: the dots per inch its window is drawn for, and a zoom the user fixed.
 struct PageScale {
-  int32_t dpi = 96;
+  int32_t dpi = kBaseDpi;
   std::optional<int32_t> fixedZoom{};
 };
 

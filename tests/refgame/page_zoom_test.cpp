@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ TEST(PageZoom, EnlargesSmoothlyAcrossEdgesAndKeepsFlatAreasExact) {
   zoom.Draw(page, window);
   // Window pixel centres at page x = i / 2 - 0.25: 8.75 and 9.25 lie between columns 8 | 9 and
   // 9 | 10, weighted a quarter and three quarters towards column 10.
-  for (const int32_t y : {0, 7, 19}) EXPECT_EQ(Row(window, y, 16, 24), (std::vector<int>{0, 0, 0, 64, 191, 255, 255, 255}));
+  for (const int32_t y : {0, 7, 19})
+    EXPECT_EQ(Row(window, y, 16, 24), (std::vector<int>{0, 0, 0, 64, 191, 255, 255, 255}));
   EXPECT_EQ(Row(window, 3, 0, 2), (std::vector<int>{0, 0})) << "the edge pixels of the page stretch";
   EXPECT_EQ(Row(window, 3, 38, 40), (std::vector<int>{255, 255}));
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "chrome/main_window_layout.h"
 #include "tests/scenario/scenario_rig.h"
