@@ -7,6 +7,7 @@
 #include "app/elapsed_time.h"
 #include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
+#include "platform/dpi.h"
 #include "recognition/play_timings.h"
 #include "support/bug_report_identity.h"
 
@@ -77,7 +78,10 @@ void Controller::TimerSearch() {
     } else if (!c_.game.IsGameWindowFound()) {
       SetMessage("Game Not Found");
     } else if (c_.game.Learning()) {
+      // Only a page drawn pixel for pixel is learned, so learning outranks the scale.
       SetMessage(kLearningMessage);
+    } else if (GameWindowScaled()) {
+      SetMessage(kDisplayScaleMessage);
     } else {
       SetMessage(c_.game.NewWindowPending() ? "searching for game area" : "Searching for game area");
     }
@@ -105,6 +109,10 @@ GameLook Controller::Look() {
   UpdateStatistics(c_.statistics, look.signature, c_.game, c_.view.window);
   c_.view.preview.SetLook(look, c_.settings.AlwaysHint);
   return look;
+}
+
+bool Controller::GameWindowScaled() const {
+  return c_.platform.desktop.WindowDpi(c_.game.GameWindow()) != kBaseDpi;
 }
 
 void Controller::TimerClockDelay() {

@@ -40,6 +40,9 @@ class Controller {
 
   // The status message while the game's own pictures are being learned.
   static constexpr std::string_view kLearningMessage = "Learning the game...";
+  // The status message while the game's window is drawn at another display scale than 100 %
+  // and the game is not found in it: a page scaled by the browser matches none of the pictures.
+  static constexpr std::string_view kDisplayScaleMessage = "Set display scale to 100%";
 
   explicit Controller(const ControllerContext& context);
   Controller(const Controller&) = delete;
@@ -60,6 +63,8 @@ class Controller {
   void TimerSearch();
   void MonitorTick();
   void TimerClockDelay();
+  // The game window is drawn at another display scale than 100 %.
+  bool GameWindowScaled() const;
   // Commands.
   void ShowHint();
   void PlayHint();

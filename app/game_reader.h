@@ -3,6 +3,7 @@
 // its end screens. The application binds it to GameScreen; tests script it.
 #include <cstdint>
 
+#include "platform/geometry.h"
 #include "recognition/game_look.h"
 
 namespace zephyrin {
@@ -11,6 +12,8 @@ class GameReader {
  public:
   virtual ~GameReader() = default;
   virtual bool IsGameWindowFound() const = 0;
+  // The window the game was found in; kNoWindow while none is.
+  virtual WindowHandle GameWindow() const = 0;
   virtual bool IsGameAreaLocated() const = 0;
   // One location attempt; true when the game is located.
   virtual bool LocateGameArea() = 0;

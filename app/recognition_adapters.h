@@ -13,6 +13,7 @@ class GameScreenReader final : public GameReader {
  public:
   explicit GameScreenReader(GameScreen& screen) : screen_(screen) {}
   bool IsGameWindowFound() const override { return screen_.IsGameWindowFound(); }
+  WindowHandle GameWindow() const override { return screen_.GameWindow(); }
   bool IsGameAreaLocated() const override { return screen_.IsGameAreaLocated(); }
   bool LocateGameArea() override { return screen_.LocateGameArea(); }
   bool NewWindowPending() const override { return screen_.NewWindowPending(); }

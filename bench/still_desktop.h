@@ -43,6 +43,7 @@ class StillDesktop final : public Desktop {
   Rect WindowRect(WindowHandle window) const override {
     return window == kGame ? window_ : Rect{0, 0, screen_.Width(), screen_.Height()};
   }
+  int32_t WindowDpi(WindowHandle) const override { return kBaseDpi; }
   WindowHandle Parent(WindowHandle) const override { return kNoWindow; }
   WindowHandle WindowFromPoint(Point screen) const override {
     const bool inside = screen.x >= window_.left && screen.x < window_.right && screen.y >= window_.top &&

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Zephyrin plays the reference game as a user sees it: with no game it says so, and while the bug
-# report is open it does not look for one; once the game is up it monitors it and its preview
-# shows the start button; AutoPlay clicks PLAY, holds shots on the board and plays whole games,
-# with Show Hint disabled even across Collapse and Expand; the status fields then show exactly
-# what the game's log counts; and AutoPlay pressed again stops all input.
+# Zephyrin plays the reference game as a user sees it, on a display at 150 %: with no game it says
+# so; a game the browser draws at the display's scale it names as such and never presses on, even
+# with AutoPlay pressed; while the bug report is open it does not look for a game; once a game
+# drawn at 100 % is up it monitors it and its preview shows the start button; AutoPlay clicks
+# PLAY, holds shots on the board and plays whole games, with Show Hint disabled even across
+# Collapse and Expand; the status fields then show exactly what the game's log counts; and
+# AutoPlay pressed again stops all input.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
@@ -11,7 +13,8 @@ source "$(dirname "$0")/game_lib.sh"
 source "$(dirname "$0")/press_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
-rm -f "$out/game.log"
+e2e_system_dpi 144
+rm -f "$out/game.log" "$out/scaled-game.log"
 
 log=$out/game.log
 capture_app() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
@@ -21,18 +24,35 @@ press_record_start
 app_install "$out/app"
 xdotool mousemove 1270 1010
 app_start "$out/app"
-d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
+# Zephyrin clear of the games' frames (up to 820 across); its window is about 360 x 560 at 150 %.
+d find-title "$APP_CAPTION" \; place @ 910 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
 expect_status games "Games: 0"
 expect_status best "Best: 0"
 expect_status tokens "Tokens: 0"
 expect_status message "Game Not Found"
 capture_app no-game
 
+# The game as a browser draws it on this display, at 150 %: it matches none of Zephyrin's pictures.
+scaled=$out/scaled-game.log
+game_start "$scaled" --x 0 --y 0 --width 900 --height 720 --frame-x 180 --frame-y 120 --seed 3 --start start ||
+  e2e_fail "$out" "the scaled game's window did not show"
+e2e_log "the scaled game: $(game_events "$scaled" page)"
+game_has "$scaled" page '"zoom":150' || e2e_fail "$out" "the game does not draw its page at 150 %"
+expect_status message "Set display scale to 100%"
+capture_app scaled-game
+from=$(press_now)
+d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
+sleep 10
+press_none_between "$from" "$(press_now)" "with AutoPlay pressed beside the game at 150 %"
+expect_status message "Set display scale to 100%" 0
+d find-title "$GAME_TITLE" \; syscommand @ close \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the scaled game did not close"
+expect_status message "Game Not Found"
+
 # While the bug-report window is open the game is not looked for: the message stays as it was.
 d find-title "$APP_CAPTION" \; command @ 32777 \; wait-class libBRDlg 20 \; place @ 0 740 >/dev/null ||
   e2e_fail "$out" "no bug report"
-game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 7 --start start \
-  --pace HUMAN --boards crowded || e2e_fail "$out" "the game's window did not show"
+game_start "$log" --x 0 --y 0 --width 900 --height 720 --frame-x 180 --frame-y 120 --seed 7 --start start \
+  --pace HUMAN --boards crowded --page-zoom 100 || e2e_fail "$out" "the game's window did not show"
 sleep 5
 expect_status message "Game Not Found" 0
 game_has "$log" screen && e2e_log "the game is up: $(game_events "$log" screen | head -1 | cut -c1-80)"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # refgame.exe under Wine: its window holds exactly the picture refgame-render draws for the same
 # options; a click on PLAY starts a round, a press-and-hold on the sky is a shot with its hold
-# time, Ctrl+0 reaches the game, and every one of them is in the ground-truth log.
+# time, Ctrl+0 reaches the game, and every one of them is in the ground-truth log. On a display at
+# 150 % it draws its page zoomed to 150 %, as refgame-render draws it with --page-zoom 150, and
+# a click where the window shows PLAY reaches it.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3 tools=$4
 mkdir -p "$out"
@@ -57,4 +59,25 @@ logged '"event":"key","vk":17,"down":true' || e2e_fail "$out" "Ctrl did not reac
 
 e2e_driver "$build" find-title "$title" \; syscommand @ close \; wait-gone @ 20 >/dev/null ||
   e2e_fail "$out" "the game did not close"
+
+# The display at 150 %: the same window shows two thirds of the page, enlarged.
+e2e_system_dpi 144
+scaled=(--x 0 --y 0 --width 1000 --height 900 --frame-x 20 --frame-y 80 --seed 5 --start start --pace FAST)
+e2e_wine_start "$out/refgame-150.out" "$build/refgame.exe" "${scaled[@]}" --log 'Z:'"$out/game-150.log" >/dev/null
+e2e_driver "$build" wait-title "$title" 60 \; wait-stable @ 30 \; rect @ \; capture-window @ 'Z:'"$out/start-150.bmp" \
+  >"$out/look-150.txt" || e2e_fail "$out" "the game's window did not show at 150 %"
+mapfile -t look <"$out/look-150.txt"
+e2e_expect "window rectangle at 150 %" "${look[1]}" "0 0 1000 900" "$out"
+e2e_log "at 150 %: $(grep '"event":"page"' "$out/game-150.log")"
+grep -q '"event":"page","zoom":150,"dpi":144' "$out/game-150.log" || e2e_fail "$out" "the page is not drawn at 150 %"
+"$tools/refgame-render" "${scaled[@]}" --page-zoom 150 --out "$out/render-150.bmp" || e2e_fail "$out" "refgame-render failed"
+convert "$out/render-150.bmp" -crop 1000x900+0+0 +repage "$out/render-150-window.bmp"
+differing=$(compare -metric AE "$out/start-150.bmp" "$out/render-150-window.bmp" null: 2>&1 || true)
+e2e_expect "pixels differing from refgame-render at 150 %" "$differing" "0" "$out"
+convert "$out/start-150.bmp" "$out/start-150.png"
+# PLAY at page point (frame + anchor + 60 across) is at 1.5 times that in the window.
+xdotool mousemove $(((20 + 434 + 60) * 3 / 2)) $(((80 + 456) * 3 / 2)) click 1
+e2e_wait_for 20 grep -q '"element":"start"' "$out/game-150.log" || e2e_fail "$out" "the click on PLAY at 150 % was not taken"
+e2e_driver "$build" find-title "$title" \; syscommand @ close \; wait-gone @ 20 >/dev/null ||
+  e2e_fail "$out" "the game did not close at 150 %"
 e2e_log "refgame test passed; pictures and log in $out"

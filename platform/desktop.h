@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/bitmap.h"
+#include "platform/dpi.h"
 #include "platform/geometry.h"
 
 namespace zephyrin {
@@ -25,6 +26,8 @@ class Desktop {
   virtual std::string Title(WindowHandle window) const = 0;
   // Outer rectangle in screen coordinates, right and bottom exclusive (as GetWindowRect).
   virtual Rect WindowRect(WindowHandle window) const = 0;
+  // The dots per inch the window is drawn at (96 is 100 %, 144 is 150 %); 96 for no window.
+  virtual int32_t WindowDpi(WindowHandle window) const = 0;
   // GetParent: the parent of a child window, or the owner of an owned top-level window.
   virtual WindowHandle Parent(WindowHandle window) const = 0;
   virtual WindowHandle WindowFromPoint(Point screen) const = 0;

@@ -61,6 +61,8 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
       ok = number(options.look.frame.x, -16000, 16000);
     else if (name == "--frame-y")
       ok = number(options.look.frame.y, -16000, 16000);
+    else if (name == "--page-zoom")
+      ok = number(options.pageZoom.emplace(), kLeastPageZoom, kMostPageZoom);
     else if (name == "--out" && offersOut)
       options.outFile = value;
     else if (name == "--start") {
@@ -108,7 +110,9 @@ std::string FrontEndUsage(std::string_view program, bool offersOut) {
       "  --boards ordinary|crowded  crowded: extra thorn balls that may leave no safe spot, flying\n"
       "                           off one at a time (default ordinary)\n"
       "  --art builtin|alt        the art of the button, the lettering and the sky (default builtin;\n"
-      "                           alt: pictures the assistant has never seen)\n";
+      "                           alt: pictures the assistant has never seen)\n"
+      "  --page-zoom PERCENT      the page's zoom, 25-500 (default: the display's scale, dpi / 96,\n"
+      "                           as a browser draws on a scaled display; 100: an unscaled one)\n";
   if (offersOut) text += "  --out FILE               the 24-bit BMP file to write\n";
   text += "  --help                   this text\n";
   return text;

@@ -13,15 +13,18 @@
 //   --pace FAST|HUMAN   animation speed (default HUMAN)
 //   --boards ordinary|crowded  crowded boards may leave no safe spot for a while (default ordinary)
 //   --art builtin|alt   the art set of the recognition pictures (default builtin)
+//   --page-zoom PERCENT the page's zoom (default: the display's scale, dpi / 96)
 //   --out FILE          (render tool) the BMP file to write
 //   --help
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "sim/browser_chrome.h"
 #include "sim/game_setup.h"
+#include "sim/page_zoom.h"
 
 namespace zephyrin {
 
@@ -32,6 +35,7 @@ struct FrontEndOptions {
   std::string className = "Chrome_WidgetWin_1";
   std::string logFile;
   std::string outFile;
+  std::optional<int32_t> pageZoom;  // none: the window's display scale
   bool help = false;
 };
 

@@ -36,6 +36,10 @@ std::string_view ShotResultName(ShotResult result) {
   return "floated";
 }
 
+void GameLog::Page(uint64_t t, int32_t zoom, int32_t dpi) {
+  Write(Head(t, "page") + Number("zoom", zoom) + Number("dpi", dpi) + "}");
+}
+
 void GameLog::Screen(uint64_t t, std::string_view view, std::string_view signature) {
   Write(Head(t, "screen") + Text("screen", view) + Text("signature", signature) + "}");
 }

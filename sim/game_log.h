@@ -1,6 +1,7 @@
 #pragma once
 // The game's ground-truth log: one JSON object per line, every line with the time "t" in
 // milliseconds of the game's clock and the "event":
+//   page    the zoom (percent) the page is drawn at, and the dpi of the display it is drawn for
 //   screen  a new view, with its name and the 25-character signature it is meant to read as
 //   mouse   input received: "kind" down, up or move, the window point, the "button", and for an
 //           up the milliseconds "held" since its down
@@ -10,7 +11,8 @@
 //           largest clearance from thorn balls in the aim band ("room"), and whether that leaves
 //           a safe spot for a balloon pumped for the rules' safe hold (in a crosswind: beyond
 //           the wind's reach)
-//   shot    a balloon's end: where (window point), how long it was held, radius, result, tokens
+//   shot    a balloon's end: where (page point, the window point at 100 %), how long it was held,
+//           radius, result, tokens
 //   round   a round finished, with the tokens it won
 //   gameover  a game finished: the tokens shown, those won, whether "Play Again" was displaced,
 //           and the number of games completed so far
@@ -33,6 +35,7 @@ class GameLog {
   // Where the game's frame lies in the window, so game points are logged as window points.
   void SetFrameOrigin(Point origin) { origin_ = origin; }
 
+  void Page(uint64_t t, int32_t zoom, int32_t dpi);
   void Screen(uint64_t t, std::string_view view, std::string_view signature);
   void Mouse(uint64_t t, std::string_view kind, Point window, std::string_view button, int64_t held = -1);
   void Key(uint64_t t, uint16_t virtualKey, bool down);

@@ -19,21 +19,34 @@ const char* ButtonName(MouseButton button) {
   return "left";
 }
 
-GameLog MakeLog(GameLog::Sink sink, Point origin) {
+// The log opens with the zoom the page is drawn at.
+GameLog MakeLog(GameLog::Sink sink, Point origin, uint64_t now, int32_t zoom, int32_t dpi) {
   GameLog log(std::move(sink));
   log.SetFrameOrigin(origin);
+  log.Page(now, zoom, dpi);
   return log;
+}
+
+BrowserLook AtPageSize(BrowserLook look, PixelSize page) {
+  look.width = page.width;
+  look.height = page.height;
+  return look;
 }
 
 }  // namespace
 
-GameWindow::GameWindow(const GameSetup& setup, const BrowserLook& look, GameLog::Sink sink, uint64_t now)
+GameWindow::GameWindow(const GameSetup& setup, const BrowserLook& look, GameLog::Sink sink, uint64_t now,
+                       const PageScale& scale)
     : look_(look),
-      log_(MakeLog(std::move(sink), look.frame)),
+      zoom_(PageZoomPercent(scale), {look.width, look.height}),
+      pageLook_(AtPageSize(look, zoom_.PageSize())),
+      log_(MakeLog(std::move(sink), look.frame, now, zoom_.Percent(), scale.dpi)),
       game_(setup, log_, now),
       renderer_(setup.art),
-      chrome_(DrawBrowserWindow(look)),
-      picture_(chrome_.Clone()) {}
+      chrome_(DrawBrowserWindow(pageLook_)),
+      picture_(chrome_.Clone()) {
+  if (!zoom_.Identity()) zoomed_ = Bitmap::Create(look.width, look.height, 24);
+}
 
 void GameWindow::MouseDown(Point window, MouseButton button, uint64_t now) {
   game_.AdvanceTo(now);
@@ -71,7 +84,9 @@ const Bitmap& GameWindow::Picture() {
       std::memcpy(picture_.TopRow(y) + left * 3, frame.TopRow(y - look_.frame.y) + (left - look_.frame.x) * 3,
                   static_cast<size_t>(right - left) * 3);
   }
-  return picture_;
+  if (zoom_.Identity()) return picture_;
+  zoom_.Draw(picture_, zoomed_);
+  return zoomed_;
 }
 
 void GameWindow::PaintInto(Bitmap& canvas) {

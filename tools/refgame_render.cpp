@@ -42,9 +42,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  GameWindow window(options.setup, options.look, [&log](const std::string& line) {
-    if (log.is_open()) log << line << '\n';
-  });
+  GameWindow window(
+      options.setup, options.look,
+      [&log](const std::string& line) {
+        if (log.is_open()) log << line << '\n';
+      },
+      0, {.fixedZoom = options.pageZoom});
   Bitmap snapshot = Bitmap::Create(options.look.width + 1, options.look.height + 1, 24);
   Canvas(snapshot).Clear(kDesktop);
   window.PaintInto(snapshot);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/bitmap.h"
+#include "platform/dpi.h"
 #include "platform/geometry.h"
 #include "platform/input.h"
 #include "platform/sim/sim_clock.h"
@@ -22,6 +23,7 @@ struct SimWindowSpec {
   bool topmost = false;  // top-level windows only: stays above every non-topmost window
   bool activate = true;  // a visible, restored top-level window becomes the foreground window
   Colour background = Rgb(255, 255, 255);  // what the window shows where its painter paints nothing
+  int32_t dpi = kBaseDpi;                   // the scale of the monitor it is drawn for
 };
 
 // Buttons as the window sees them: Left is the primary button whatever the swap setting.

@@ -94,6 +94,12 @@ Rect SimWindows::WindowRect(WindowHandle window) const {
   return record ? record->spec.rect : Rect{};
 }
 
+int32_t SimWindows::WindowDpi(WindowHandle window) const {
+  if (window == kDesktop) return display_.dpi;
+  const Record* record = Find(window);
+  return record ? record->spec.dpi : kBaseDpi;
+}
+
 WindowHandle SimWindows::Parent(WindowHandle window) const {
   const Record* record = Find(window);
   if (!record) return kNoWindow;
@@ -227,6 +233,10 @@ void SimWindows::Move(WindowHandle window, const Rect& rect) {
 
 void SimWindows::SetTitle(WindowHandle window, const std::string& title) {
   if (Record* record = Find(window)) record->spec.title = title;
+}
+
+void SimWindows::SetDpi(WindowHandle window, int32_t dpi) {
+  if (Record* record = Find(window)) record->spec.dpi = dpi;
 }
 
 void SimWindows::SetVisible(WindowHandle window, bool visible) {

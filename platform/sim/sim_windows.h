@@ -36,6 +36,8 @@ class SimWindows final : public Desktop {
   std::string ClassName(WindowHandle window) const override;
   std::string Title(WindowHandle window) const override;
   Rect WindowRect(WindowHandle window) const override;
+  // The desktop window's is the display's.
+  int32_t WindowDpi(WindowHandle window) const override;
   WindowHandle Parent(WindowHandle window) const override;
   // The deepest visible window under the point (minimised windows skipped); the desktop window
   // where no window is.
@@ -58,6 +60,8 @@ class SimWindows final : public Desktop {
   // Moves and sizes the window; its descendants move along.
   void Move(WindowHandle window, const Rect& rect);
   void SetTitle(WindowHandle window, const std::string& title);
+  // As a window moved to a monitor of another scale (its own picture is the painter's business).
+  void SetDpi(WindowHandle window, int32_t dpi);
   void SetVisible(WindowHandle window, bool visible);
   void SetMinimized(WindowHandle window, bool minimized);
   void SetTopmost(WindowHandle window, bool topmost);  // also brings it to the top of its group

@@ -54,6 +54,10 @@ Rect Win32Desktop::WindowRect(WindowHandle window) const {
   return {rect.left, rect.top, rect.right, rect.bottom};
 }
 
+int32_t Win32Desktop::WindowDpi(WindowHandle window) const {
+  return UsableDpi(static_cast<int32_t>(GetDpiForWindow(ToHwnd(window))));
+}
+
 WindowHandle Win32Desktop::Parent(WindowHandle window) const { return FromHwnd(GetParent(ToHwnd(window))); }
 
 WindowHandle Win32Desktop::WindowFromPoint(Point screen) const {

@@ -24,6 +24,7 @@ class Win32Desktop : public Desktop {
   std::string ClassName(WindowHandle window) const override;
   std::string Title(WindowHandle window) const override;
   Rect WindowRect(WindowHandle window) const override;
+  int32_t WindowDpi(WindowHandle window) const override;
   WindowHandle Parent(WindowHandle window) const override;
   WindowHandle WindowFromPoint(Point screen) const override;
   WindowHandle ForegroundWindow() const override;

@@ -23,10 +23,11 @@ SimGameWindow::SimGameWindow(SimDesktop& desktop, const SimGameWindowSpec& spec)
             lines_.push_back(line);
             if (sink_) sink_(line);
           },
-          desktop.clock.Elapsed()) {
+          desktop.clock.Elapsed(), spec.scale) {
   const Rect rect{spec.position.x, spec.position.y, spec.position.x + spec.look.width,
                   spec.position.y + spec.look.height};
-  handle_ = desktop_.windows.Create({.className = spec.className, .title = spec.look.title, .rect = rect});
+  handle_ = desktop_.windows.Create(
+      {.className = spec.className, .title = spec.look.title, .rect = rect, .dpi = spec.scale.dpi});
   desktop_.windows.SetPainter(handle_, [this](Bitmap& canvas) {
     window_.AdvanceTo(desktop_.clock.Elapsed());
     window_.PaintInto(canvas);

@@ -23,6 +23,8 @@ struct SimGameWindowSpec {
   Point position{40, 40};  // outer top-left corner on the screen
   std::string className = "Chrome_WidgetWin_1";
   GameLog::Sink sink{};
+  // The window's dpi, and the page's zoom if fixed (else the dpi's).
+  PageScale scale{};
 };
 
 class SimGameWindow {

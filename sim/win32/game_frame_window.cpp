@@ -17,7 +17,7 @@ Point PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam
 }  // namespace
 
 GameFrameWindow::GameFrameWindow(const FrontEndOptions& options, GameLog::Sink sink)
-    : options_(options), game_(options.setup, options.look, std::move(sink), 0), lastTick_(GetTickCount()) {}
+    : options_(options), sink_(std::move(sink)), lastTick_(GetTickCount()) {}
 
 bool GameFrameWindow::Create(HINSTANCE instance) {
   const std::wstring className = WideFromUtf8(options_.className);
@@ -34,6 +34,8 @@ bool GameFrameWindow::Create(HINSTANCE instance) {
                             WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, options_.position.x, options_.position.y,
                             options_.look.width, options_.look.height, nullptr, nullptr, instance, this);
   if (!window_) return false;
+  const PageScale scale{.dpi = static_cast<int32_t>(GetDpiForWindow(window_)), .fixedZoom = options_.pageZoom};
+  game_.emplace(options_.setup, options_.look, std::move(sink_), Now(), scale);
   ShowWindow(window_, SW_SHOW);
   UpdateWindow(window_);
   SetTimer(window_, kAnimationTimer, kAnimationMs, nullptr);
@@ -47,7 +49,7 @@ LRESULT CALLBACK GameFrameWindow::Procedure(HWND window, UINT message, WPARAM wP
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<GameFrameWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+  return self && self->game_ ? self->Handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 uint64_t GameFrameWindow::Now() {
@@ -59,17 +61,17 @@ uint64_t GameFrameWindow::Now() {
 
 void GameFrameWindow::RefreshIfChanged() {
   const uint64_t now = Now();
-  game_.AdvanceTo(now);
-  if (game_.PictureKey() != paintedKey_ || now - paintedAt_ >= kRepaintMs) InvalidateRect(window_, nullptr, FALSE);
+  game_->AdvanceTo(now);
+  if (game_->PictureKey() != paintedKey_ || now - paintedAt_ >= kRepaintMs) InvalidateRect(window_, nullptr, FALSE);
 }
 
 void GameFrameWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(window_, &paint);
   paintedAt_ = Now();
-  game_.AdvanceTo(paintedAt_);
-  const Bitmap& picture = game_.Picture();
-  paintedKey_ = game_.PictureKey();
+  game_->AdvanceTo(paintedAt_);
+  const Bitmap& picture = game_->Picture();
+  paintedKey_ = game_->PictureKey();
   const BITMAPINFO info = Dib24Info(picture.Width(), picture.Height());
   SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(picture.Width()), static_cast<DWORD>(picture.Height()), 0, 0,
                     0, static_cast<UINT>(picture.Height()), picture.Bits(), &info, DIB_RGB_COLORS);
@@ -80,25 +82,25 @@ void GameFrameWindow::Mouse(UINT message, LPARAM lParam) {
   const Point at = PointOf(lParam);
   const uint64_t now = Now();
   switch (message) {
-    case WM_MOUSEMOVE: game_.MouseMove(at, now); break;
+    case WM_MOUSEMOVE: game_->MouseMove(at, now); break;
     case WM_LBUTTONDOWN:
       SetCapture(window_);
-      pressedPart_ = ChromePartAt(options_.look, at);
-      game_.MouseDown(at, MouseButton::kLeft, now);
+      pressedPart_ = game_->PartAt(at);
+      game_->MouseDown(at, MouseButton::kLeft, now);
       break;
     case WM_LBUTTONUP: {
       ReleaseCapture();
-      game_.MouseUp(at, MouseButton::kLeft, now);
-      const ChromePart part = ChromePartAt(options_.look, at);
+      game_->MouseUp(at, MouseButton::kLeft, now);
+      const ChromePart part = game_->PartAt(at);
       if (part == pressedPart_ && part == ChromePart::kClose) PostMessageW(window_, WM_CLOSE, 0, 0);
       if (part == pressedPart_ && part == ChromePart::kMinimize) ShowWindow(window_, SW_MINIMIZE);
       pressedPart_ = ChromePart::kPage;
       break;
     }
-    case WM_RBUTTONDOWN: game_.MouseDown(at, MouseButton::kRight, now); break;
-    case WM_RBUTTONUP: game_.MouseUp(at, MouseButton::kRight, now); break;
-    case WM_MBUTTONDOWN: game_.MouseDown(at, MouseButton::kMiddle, now); break;
-    case WM_MBUTTONUP: game_.MouseUp(at, MouseButton::kMiddle, now); break;
+    case WM_RBUTTONDOWN: game_->MouseDown(at, MouseButton::kRight, now); break;
+    case WM_RBUTTONUP: game_->MouseUp(at, MouseButton::kRight, now); break;
+    case WM_MBUTTONDOWN: game_->MouseDown(at, MouseButton::kMiddle, now); break;
+    case WM_MBUTTONUP: game_->MouseUp(at, MouseButton::kMiddle, now); break;
     default: break;
   }
   RefreshIfChanged();
@@ -123,14 +125,14 @@ LRESULT GameFrameWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYDOWN:
     case WM_SYSKEYUP: {
       const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-      game_.Key(static_cast<uint16_t>(wParam), down, Now());
+      game_->Key(static_cast<uint16_t>(wParam), down, Now());
       RefreshIfChanged();
       break;
     }
     case WM_NCHITTEST: {
       POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       ScreenToClient(window_, &screen);
-      return ChromePartAt(options_.look, {screen.x, screen.y}) == ChromePart::kCaption ? HTCAPTION : HTCLIENT;
+      return game_->PartAt({screen.x, screen.y}) == ChromePart::kCaption ? HTCAPTION : HTCLIENT;
     }
     case WM_DESTROY:
       KillTimer(window_, kAnimationTimer);

@@ -4,10 +4,12 @@
 // and key messages to the game with the tick count, and repaints on a timer while the picture
 // changes, after every change of its size, and once a second in any case, as a browser keeps its
 // page drawn: a paint the system drops (Wine may, around a resize by another program) is made good.
-// The tab strip drags the window; its buttons minimise and close it.
+// The tab strip drags the window; its buttons minimise and close it. The page is zoomed by the
+// window's display scale unless the options fix the zoom; the window keeps its outer size.
 #include <windows.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "sim/front_end_options.h"
@@ -21,7 +23,8 @@ class GameFrameWindow {
   GameFrameWindow(const GameFrameWindow&) = delete;
   GameFrameWindow& operator=(const GameFrameWindow&) = delete;
 
-  // Registers the class and shows the window; false when either fails.
+  // Registers the class, makes the window and the game in it at the window's dpi, and shows it;
+  // false when that fails.
   bool Create(HINSTANCE instance);
 
  private:
@@ -34,7 +37,8 @@ class GameFrameWindow {
   void RefreshIfChanged();
 
   const FrontEndOptions options_;
-  GameWindow game_;
+  GameLog::Sink sink_;
+  std::optional<GameWindow> game_;  // once the window, and so its dpi, is known
   HWND window_ = nullptr;
   DWORD lastTick_ = 0;
   uint64_t elapsed_ = 0;

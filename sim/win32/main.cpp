@@ -25,6 +25,13 @@ void Tell(std::FILE* stream, const std::string& text) {
   std::fflush(stream);
 }
 
+// As a browser is: the system tells each window its monitor's dpi and never stretches its pixels.
+void BecomePerMonitorDpiAware() {
+  if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2)) return;
+  if (SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE)) return;
+  SetProcessDPIAware();
+}
+
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
@@ -53,6 +60,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
       return 1;
     }
   }
+  BecomePerMonitorDpiAware();
   std::FILE* file = log.get();
   GameFrameWindow window(options, [file](const std::string& line) {
     if (!file) return;

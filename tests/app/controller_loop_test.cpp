@@ -22,6 +22,33 @@ TEST(ControllerLoop, StatusMessageFollowsTheStateOfTheSearch) {
                 "searching for game area"},
            Case{"window, game learned", [](ControllerRig& r) { r.game.markerVisible = false, r.game.learning = true; },
                 "Learning the game..."},
+           // A page the browser draws at 150 % or 125 % matches none of the pictures.
+           Case{"window at 144 dpi, no game",
+                [](ControllerRig& r) { r.game.markerVisible = false, r.sim.windows.SetDpi(r.game.window, 144); },
+                "Set display scale to 100%"},
+           Case{"new window at 120 dpi",
+                [](ControllerRig& r) {
+                  r.game.markerVisible = false, r.game.newWindowPending = true;
+                  r.sim.windows.SetDpi(r.game.window, 120);
+                },
+                "Set display scale to 100%"},
+           Case{"window at 144 dpi, game learned",
+                [](ControllerRig& r) {
+                  r.game.markerVisible = false, r.game.learning = true;
+                  r.sim.windows.SetDpi(r.game.window, 144);
+                },
+                "Learning the game..."},
+           Case{"minimised window at 144 dpi",
+                [](ControllerRig& r) {
+                  r.sim.windows.SetMinimized(r.game.window, true), r.sim.windows.SetDpi(r.game.window, 144);
+                },
+                "Game Not Found"},
+           // The page drawn at 100 % on a scaled display: the game is found and played as ever.
+           Case{"located at 144 dpi", [](ControllerRig& r) { r.sim.windows.SetDpi(r.game.window, 144); },
+                "Monitoring game..."},
+           Case{"auto-play at 144 dpi",
+                [](ControllerRig& r) { r.Command(kAutoPlayButtonId), r.sim.windows.SetDpi(r.game.window, 144); },
+                "Playing..."},
            Case{"located", [](ControllerRig&) {}, "Monitoring game..."},
            Case{"located, board learned", [](ControllerRig& r) { r.game.learning = true; }, "Learning the game..."},
            Case{"thinking", [](ControllerRig& r) { r.planner.thinking = true; }, "Thinking..."},

@@ -44,6 +44,7 @@ class FakeGame final : public GameReader {
   int locates = 0;   // location attempts
 
   bool IsGameWindowFound() const override { return found_; }
+  WindowHandle GameWindow() const override { return found_ ? window : kNoWindow; }
   bool IsGameAreaLocated() const override { return found_ && located_; }
   bool LocateGameArea() override {
     ++locates;

@@ -25,6 +25,7 @@ class RecordingDesktop : public Desktop {
   std::string ClassName(WindowHandle w) const override { return Note(w, "class"), inner_.ClassName(w); }
   std::string Title(WindowHandle w) const override { return Note(w, "title"), inner_.Title(w); }
   Rect WindowRect(WindowHandle w) const override { return Note(w, "rect"), inner_.WindowRect(w); }
+  int32_t WindowDpi(WindowHandle w) const override { return inner_.WindowDpi(w); }
   WindowHandle Parent(WindowHandle w) const override { return inner_.Parent(w); }
   WindowHandle WindowFromPoint(Point p) const override { return inner_.WindowFromPoint(p); }
   WindowHandle ForegroundWindow() const override { return inner_.ForegroundWindow(); }

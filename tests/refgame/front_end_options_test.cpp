@@ -22,6 +22,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
                                     "--pace",    "FAST",
                                     "--art",     "alt",
                                     "--boards",  "crowded",
+                                    "--page-zoom", "125",
                                     "--out",     "w.bmp"},
                                    true, options, error))
       << error;
@@ -38,6 +39,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
   EXPECT_EQ(options.setup.pace, Pace::kFast);
   EXPECT_EQ(options.setup.art, ArtSet::kAlt);
   EXPECT_EQ(options.setup.boards, Boards::kCrowded);
+  EXPECT_EQ(options.pageZoom, 125);
   EXPECT_EQ(options.outFile, "w.bmp");
   EXPECT_FALSE(options.help);
 }
@@ -52,6 +54,8 @@ TEST(FrontEndOptions, DefaultsAndHelp) {
   EXPECT_EQ(options.setup.start.kind, StartKind::kStart);
   EXPECT_EQ(options.setup.art, ArtSet::kBuiltin);
   EXPECT_EQ(options.setup.boards, Boards::kOrdinary);
+  EXPECT_EQ(options.pageZoom, std::nullopt) << "the display's scale decides";
+  EXPECT_NE(FrontEndUsage("refgame", false).find("--page-zoom PERCENT"), std::string::npos);
   EXPECT_NE(FrontEndUsage("refgame", false).find("--frame-x DX --frame-y DY"), std::string::npos);
   EXPECT_NE(FrontEndUsage("refgame", false).find("--art builtin|alt"), std::string::npos);
   EXPECT_EQ(FrontEndUsage("refgame", false).find("--out"), std::string::npos);
@@ -69,6 +73,8 @@ TEST(FrontEndOptions, RefuseWhatTheyCannotUse) {
       {{"--start", "popup-4"}, "unknown screen for --start: popup-4"},
       {{"--art", "ALT"}, "bad value for --art: ALT (builtin or alt)"},
       {{"--boards", "full"}, "bad value for --boards: full (ordinary or crowded)"},
+      {{"--page-zoom", "24"}, "bad value for --page-zoom: 24"},
+      {{"--page-zoom", "150%"}, "bad value for --page-zoom: 150%"},
       {{"--out", "x.bmp"}, "unknown option --out"},
       {{"--colour", "red"}, "unknown option --colour"},
       {{"stray"}, "unknown option stray"},

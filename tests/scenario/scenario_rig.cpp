@@ -71,7 +71,8 @@ void ScenarioRig::OpenGame(Point position) {
                                        .boards = options_.boards},
                              .look = options_.look,
                              .position = position,
-                             .sink = [this](const std::string& line) { OnLogLine(line); }});
+                             .sink = [this](const std::string& line) { OnLogLine(line); },
+                             .scale = options_.scale});
 }
 
 void ScenarioRig::CloseGame() { game_.reset(); }

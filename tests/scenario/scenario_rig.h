@@ -46,6 +46,8 @@ struct ScenarioOptions {
   // large enough to be taken for a browser.
   StartScreen start{};
   BrowserLook look{.width = 700, .height = 620, .frame = {30, 60}};
+  // The game window's dpi and the page's zoom (by default the dpi's, as a browser draws).
+  PageScale scale{};
 };
 
 class ScenarioRig {

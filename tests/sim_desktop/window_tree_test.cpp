@@ -176,6 +176,19 @@ TEST(SimWindowTree, ForegroundFollowsActivationAndPassesOnWhenItsWindowGoes) {
   EXPECT_EQ(w.ForegroundWindow(), h['C']);
 }
 
+TEST(SimWindowTree, EachWindowHasTheDpiItWasGivenAndTheDesktopTheDisplays) {
+  SimDesktop sim({.display = {.dpi = 120}});
+  const WindowHandle plain = sim.windows.Create({.className = "Plain", .rect = {0, 0, 10, 10}});
+  const WindowHandle scaled = sim.windows.Create({.className = "Plain", .rect = {0, 0, 10, 10}, .dpi = 144});
+  EXPECT_EQ(sim.windows.WindowDpi(plain), 96);
+  EXPECT_EQ(sim.windows.WindowDpi(scaled), 144);
+  EXPECT_EQ(sim.windows.WindowDpi(sim.windows.DesktopWindow()), 120);
+  sim.windows.SetDpi(plain, 192);
+  EXPECT_EQ(sim.windows.WindowDpi(plain), 192);
+  sim.windows.Destroy(scaled);
+  EXPECT_EQ(sim.windows.WindowDpi(scaled), 96) << "no window";
+}
+
 TEST(SimWindowTree, WindowFromPoint) {
   SimDesktop sim;
   SimWindows& w = sim.windows;

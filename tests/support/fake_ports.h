@@ -119,6 +119,7 @@ class FakeDesktop : public Desktop {
     const auto it = windows_.find(window);
     return it == windows_.end() ? Rect{} : it->second.outer;
   }
+  int32_t WindowDpi(WindowHandle) const override { return kBaseDpi; }
   WindowHandle Parent(WindowHandle window) const override {
     const auto it = windows_.find(window);
     return it == windows_.end() ? kNoWindow : it->second.parent;
