@@ -42,7 +42,7 @@ class Controller {
   static constexpr std::string_view kLearningMessage = "Learning the game...";
   // The status message while the game's window is drawn at another display scale than 100 %
   // and the game is not found in it: a page scaled by the browser matches none of the pictures.
-  static constexpr std::string_view kDisplayScaleMessage = "Set display scale to 100%";
+  static constexpr std::string_view kDisplayScaleMessage = "Set scale to 100%";
 
   explicit Controller(const ControllerContext& context);
   Controller(const Controller&) = delete;

@@ -38,13 +38,13 @@ game_start "$scaled" --x 0 --y 0 --width 900 --height 720 --frame-x 180 --frame-
   e2e_fail "$out" "the scaled game's window did not show"
 e2e_log "the scaled game: $(game_events "$scaled" page)"
 game_has "$scaled" page '"zoom":150' || e2e_fail "$out" "the game does not draw its page at 150 %"
-expect_status message "Set display scale to 100%"
+expect_status message "Set scale to 100%"
 capture_app scaled-game
 from=$(press_now)
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 sleep 10
 press_none_between "$from" "$(press_now)" "with AutoPlay pressed beside the game at 150 %"
-expect_status message "Set display scale to 100%" 0
+expect_status message "Set scale to 100%" 0
 d find-title "$GAME_TITLE" \; syscommand @ close \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the scaled game did not close"
 expect_status message "Game Not Found"
 

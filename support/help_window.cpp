@@ -16,7 +16,7 @@ constexpr wchar_t kInstructions[] =
     L"1. Open the game in your web browser and keep the whole game visible on the screen.\r\n"
     L"2. Start Zephyrin. The message at the bottom of its window says \"Game Not Found\" until a "
     L"browser window is found, \"Searching for game area\" while it looks for the game inside it, "
-    L"and \"Monitoring game...\" once it sees the game. \"Set display scale to 100%\" means that "
+    L"and \"Monitoring game...\" once it sees the game. \"Set scale to 100%\" means that "
     L"Windows enlarges the browser (Settings, System, Display, Scale), so that the game cannot be "
     L"recognised: set the scale to 100%.\r\n"
     L"3. If the game is not found, bring the browser to the front, make sure its zoom is 100%, and "

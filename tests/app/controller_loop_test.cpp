@@ -25,13 +25,13 @@ TEST(ControllerLoop, StatusMessageFollowsTheStateOfTheSearch) {
            // A page the browser draws at 150 % or 125 % matches none of the pictures.
            Case{"window at 144 dpi, no game",
                 [](ControllerRig& r) { r.game.markerVisible = false, r.sim.windows.SetDpi(r.game.window, 144); },
-                "Set display scale to 100%"},
+                "Set scale to 100%"},
            Case{"new window at 120 dpi",
                 [](ControllerRig& r) {
                   r.game.markerVisible = false, r.game.newWindowPending = true;
                   r.sim.windows.SetDpi(r.game.window, 120);
                 },
-                "Set display scale to 100%"},
+                "Set scale to 100%"},
            Case{"window at 144 dpi, game learned",
                 [](ControllerRig& r) {
                   r.game.markerVisible = false, r.game.learning = true;

@@ -70,7 +70,9 @@ TEST(CrowdedBoards, ABoardHasASafeSpotExactlyWhereAHeldBalloonFloatsAway) {
       const double needed = round.windy ? std::max(balloon, rules.windReach) : balloon;
       if (std::abs(static_cast<double>(NumberField(sky[0], "room")) - needed) < 4) continue;
       EXPECT_EQ(logged, SomeHoldFloats(played.game)) << "seed " << seed << ": " << sky[0];
-      if (boards == Boards::kOrdinary) EXPECT_TRUE(logged) << "seed " << seed;
+      if (boards == Boards::kOrdinary) {
+        EXPECT_TRUE(logged) << "seed " << seed;
+      }
       (logged ? safe : unsafe) += 1;
       windy += round.windy && !logged;
     }

@@ -35,7 +35,7 @@ TEST(DisplayScaleScenario, AGameDrawnAtTheDisplaysScaleIsNamedSoAndNeverTouched)
   ScenarioRig rig({.learning = true, .scale = {.dpi = kDisplayDpi}});
   ASSERT_TRUE(Logged(rig, "\"event\":\"page\",\"zoom\":150,\"dpi\":144"));
   rig.Run(5000);
-  EXPECT_EQ(rig.Message(), "Set display scale to 100%");
+  EXPECT_EQ(rig.Message(), "Set scale to 100%");
   // A new window's browser zoom reset (Ctrl+0) is all that was sent: it cannot undo the display's scale.
   for (const SimInputRecord& sent : ProgramInput(rig)) EXPECT_EQ(sent.kind, SimInputRecord::Kind::Key);
 
@@ -45,7 +45,7 @@ TEST(DisplayScaleScenario, AGameDrawnAtTheDisplaysScaleIsNamedSoAndNeverTouched)
     rig.PressButton(kAutoPlayButtonId);
     rig.Run(kSimMinute);
     EXPECT_FALSE(rig.AutoPlayOn()) << "minute " << minute;
-    EXPECT_EQ(rig.Message(), "Set display scale to 100%") << "minute " << minute;
+    EXPECT_EQ(rig.Message(), "Set scale to 100%") << "minute " << minute;
   }
   EXPECT_FALSE(rig.assistant->screen.IsGameAreaLocated());
   EXPECT_EQ(ProgramInput(rig, from).size(), 0u) << "no input at all while the game is not found";
