@@ -60,10 +60,11 @@ d find-class libBRDlg \; click @ 2 \; wait-gone @ 20 >/dev/null || e2e_fail "$ou
 expect_status message "Monitoring game..." 60
 d find-title "$APP_CAPTION" \; wait-stable @ 30 >/dev/null
 capture_app monitoring
-# The board preview (212 x 177 at 8, 11 of the client area) shows the picture the game was found by.
+# The board preview (212 x 177 at 8, 11 of the client area at 100 %; here at 150 %) shows the picture
+# the game was found by.
 read -r wx wy _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
 read -r cx cy _ <<<"$(d find-title "$APP_CAPTION" \; client-rect @ | tail -1)"
-area="212x177+$((cx - wx + 8))+$((cy - wy + 11))"
+area="318x266+$((cx - wx + 12))+$((cy - wy + 17))"
 convert "$out/no-game.bmp" -crop "$area" +repage "$out/preview-no-game.png"
 convert "$out/monitoring.bmp" -crop "$area" +repage "$out/preview-monitoring.png"
 changed=$(compare -metric AE "$out/preview-no-game.png" "$out/preview-monitoring.png" null: 2>&1 || true)
