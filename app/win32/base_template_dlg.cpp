@@ -35,8 +35,9 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_ ? smallIcon_ : icon_));
   display_.SubclassDlgItem(kPreviewId, *this);
+  const int32_t dpi = UsableDpi(static_cast<int32_t>(GetDpiForWindow(hwnd_)));
   // The options dialog's small icons, 16 pixels at 100 %.
-  const int32_t iconSize = DpiScaled(16, UsableDpi(static_cast<int32_t>(GetDpiForWindow(hwnd_))));
+  const int32_t iconSize = DpiScaled(16, dpi);
   optionsIcons_[0].Load(resource::kFolderIcon, iconSize, iconSize);
   optionsIcons_[1].Load(resource::kPlayIcon, iconSize, iconSize);
 
@@ -50,7 +51,7 @@ BOOL CBaseTemplateDlg::OnInitDialog() {
   }
   commands_.Start(icon_, smallIcon_, {optionsIcons_[0].GetSafeHandle(), optionsIcons_[1].GetSafeHandle()});
 
-  Rescale(static_cast<int32_t>(GetDpiForWindow(hwnd_)));
+  Rescale(dpi);
 
   StartNewsTicker(ticker_, hooks_.InputPort(), reinterpret_cast<WindowHandle>(hwnd_));
   hooks_.StartTimers();

@@ -36,7 +36,7 @@ SimWindows::Record* SimWindows::Find(WindowHandle window) {
 }
 
 std::vector<WindowHandle>& SimWindows::Siblings(const Record& record) {
-  return record.spec.parent == kNoWindow ? topLevel_ : records_.at(record.spec.parent).children;
+  return record.setup.parent == kNoWindow ? topLevel_ : records_.at(record.setup.parent).children;
 }
 
 // ---- queries ----
@@ -65,51 +65,51 @@ bool SimWindows::IsWindow(WindowHandle window) const { return window == kDesktop
 
 bool SimWindows::IsVisible(WindowHandle window) const {
   if (window == kDesktop) return true;
-  for (const Record* record = Find(window); record; record = Find(record->spec.parent)) {
-    if (!record->spec.visible) return false;
-    if (record->spec.parent == kNoWindow) return true;
+  for (const Record* record = Find(window); record; record = Find(record->setup.parent)) {
+    if (!record->setup.visible) return false;
+    if (record->setup.parent == kNoWindow) return true;
   }
   return false;
 }
 
 bool SimWindows::IsMinimized(WindowHandle window) const {
   const Record* record = Find(window);
-  return record && record->spec.minimized;
+  return record && record->setup.minimized;
 }
 
 std::string SimWindows::ClassName(WindowHandle window) const {
   if (window == kDesktop) return "#32769";
   const Record* record = Find(window);
-  return record ? record->spec.className : std::string();
+  return record ? record->setup.className : std::string();
 }
 
 std::string SimWindows::Title(WindowHandle window) const {
   const Record* record = Find(window);
-  return record ? record->spec.title : std::string();
+  return record ? record->setup.title : std::string();
 }
 
 Rect SimWindows::WindowRect(WindowHandle window) const {
   if (window == kDesktop) return display_.Primary();
   const Record* record = Find(window);
-  return record ? record->spec.rect : Rect{};
+  return record ? record->setup.rect : Rect{};
 }
 
 int32_t SimWindows::WindowDpi(WindowHandle window) const {
   if (window == kDesktop) return display_.dpi;
   const Record* record = Find(window);
-  return record ? record->spec.dpi : kBaseDpi;
+  return record ? record->setup.dpi : kBaseDpi;
 }
 
 WindowHandle SimWindows::Parent(WindowHandle window) const {
   const Record* record = Find(window);
   if (!record) return kNoWindow;
-  return record->spec.parent != kNoWindow ? record->spec.parent : record->spec.owner;
+  return record->setup.parent != kNoWindow ? record->setup.parent : record->setup.owner;
 }
 
 WindowHandle SimWindows::WindowFromPoint(Point screen) const {
   for (const WindowHandle top : topLevel_) {
-    const SimWindowSpec& spec = records_.at(top).spec;
-    if (spec.visible && !spec.minimized && sim_rect::Contains(spec.rect, screen)) {
+    const SimWindowSpec& setup = records_.at(top).setup;
+    if (setup.visible && !setup.minimized && sim_rect::Contains(setup.rect, screen)) {
       return DeepestAt(top, screen);
     }
   }
@@ -118,8 +118,8 @@ WindowHandle SimWindows::WindowFromPoint(Point screen) const {
 
 WindowHandle SimWindows::DeepestAt(WindowHandle window, Point screen) const {
   for (const WindowHandle child : records_.at(window).children) {
-    const SimWindowSpec& spec = records_.at(child).spec;
-    if (spec.visible && sim_rect::Contains(spec.rect, screen)) return DeepestAt(child, screen);
+    const SimWindowSpec& setup = records_.at(child).setup;
+    if (setup.visible && sim_rect::Contains(setup.rect, screen)) return DeepestAt(child, screen);
   }
   return window;
 }
@@ -127,8 +127,8 @@ WindowHandle SimWindows::DeepestAt(WindowHandle window, Point screen) const {
 bool SimWindows::SetForegroundWindow(WindowHandle window) {
   const Record* record = Find(window);
   if (!record) return false;
-  while (record->spec.parent != kNoWindow) {
-    window = record->spec.parent;
+  while (record->setup.parent != kNoWindow) {
+    window = record->setup.parent;
     record = Find(window);
   }
   foreground_ = window;
@@ -146,16 +146,16 @@ void SimWindows::ActivateByClick(WindowHandle hit) {
 
 WindowHandle SimWindows::FindTopLevelWindow(const std::string& className, const std::string& title) const {
   for (const WindowHandle top : topLevel_) {
-    const SimWindowSpec& spec = records_.at(top).spec;
-    if (spec.className == className && spec.title == title) return top;
+    const SimWindowSpec& setup = records_.at(top).setup;
+    if (setup.className == className && setup.title == title) return top;
   }
   return kNoWindow;
 }
 
 // ---- creation and changes ----
 
-WindowHandle SimWindows::Create(const SimWindowSpec& spec) {
-  SimWindowSpec own = spec;
+WindowHandle SimWindows::Create(const SimWindowSpec& setup) {
+  SimWindowSpec own = setup;
   if (own.parent == kDesktop) own.parent = kNoWindow;
   if (own.parent != kNoWindow) {
     if (!Find(own.parent)) return kNoWindow;
@@ -164,12 +164,12 @@ WindowHandle SimWindows::Create(const SimWindowSpec& spec) {
   } else if (own.owner != kNoWindow) {
     if (!Find(own.owner)) return kNoWindow;
     // Owners are top-level windows.
-    while (const WindowHandle up = records_.at(own.owner).spec.parent) own.owner = up;
+    while (const WindowHandle up = records_.at(own.owner).setup.parent) own.owner = up;
   }
   const WindowHandle window = nextHandle_;
   nextHandle_ += 4;
   Record& record = records_[window];
-  record.spec = own;
+  record.setup = own;
   Siblings(record).push_back(window);
   Place(window, 0);
   if (own.parent == kNoWindow && own.visible && !own.minimized && own.activate) foreground_ = window;
@@ -181,7 +181,7 @@ void SimWindows::CollectDestroyed(WindowHandle window, std::vector<WindowHandle>
   out.push_back(window);
   for (const WindowHandle child : records_.at(window).children) CollectDestroyed(child, out);
   for (const WindowHandle top : topLevel_) {
-    if (records_.at(top).spec.owner == window) CollectDestroyed(top, out);
+    if (records_.at(top).setup.owner == window) CollectDestroyed(top, out);
   }
 }
 
@@ -191,7 +191,7 @@ void SimWindows::Destroy(WindowHandle window) {
   CollectDestroyed(window, doomed);
   Erase(Siblings(records_.at(window)), window);
   for (const WindowHandle gone : doomed) {
-    if (records_.at(gone).spec.parent == kNoWindow) Erase(topLevel_, gone);
+    if (records_.at(gone).setup.parent == kNoWindow) Erase(topLevel_, gone);
     Erase(timed_, gone);
   }
   for (const WindowHandle gone : doomed) records_.erase(gone);
@@ -207,8 +207,8 @@ void SimWindows::ActivateNextIfForeground(WindowHandle window) {
   if (window != foreground_) return;
   foreground_ = kNoWindow;
   for (const WindowHandle top : topLevel_) {
-    const SimWindowSpec& spec = records_.at(top).spec;
-    if (top != window && spec.visible && !spec.minimized) {
+    const SimWindowSpec& setup = records_.at(top).setup;
+    if (top != window && setup.visible && !setup.minimized) {
       foreground_ = top;
       return;
     }
@@ -218,45 +218,45 @@ void SimWindows::ActivateNextIfForeground(WindowHandle window) {
 void SimWindows::Move(WindowHandle window, const Rect& rect) {
   Record* record = Find(window);
   if (!record) return;
-  const Rect old = record->spec.rect;
+  const Rect old = record->setup.rect;
   if (rect.right - rect.left != old.right - old.left || rect.bottom - rect.top != old.bottom - old.top) {
     record->painted = false;
   }
-  record->spec.rect = rect;
+  record->setup.rect = rect;
   const int32_t dx = rect.left - old.left;
   const int32_t dy = rect.top - old.top;
   for (const WindowHandle child : Descendants(window)) {
-    Rect& childRect = records_.at(child).spec.rect;
+    Rect& childRect = records_.at(child).setup.rect;
     childRect = sim_rect::Offset(childRect, dx, dy);
   }
 }
 
 void SimWindows::SetTitle(WindowHandle window, const std::string& title) {
-  if (Record* record = Find(window)) record->spec.title = title;
+  if (Record* record = Find(window)) record->setup.title = title;
 }
 
 void SimWindows::SetDpi(WindowHandle window, int32_t dpi) {
-  if (Record* record = Find(window)) record->spec.dpi = dpi;
+  if (Record* record = Find(window)) record->setup.dpi = dpi;
 }
 
 void SimWindows::SetVisible(WindowHandle window, bool visible) {
   Record* record = Find(window);
   if (!record) return;
-  record->spec.visible = visible;
+  record->setup.visible = visible;
   if (!visible) ActivateNextIfForeground(window);
 }
 
 void SimWindows::SetMinimized(WindowHandle window, bool minimized) {
   Record* record = Find(window);
   if (!record) return;
-  record->spec.minimized = minimized;
+  record->setup.minimized = minimized;
   if (minimized) ActivateNextIfForeground(window);
 }
 
 void SimWindows::SetTopmost(WindowHandle window, bool topmost) {
   Record* record = Find(window);
-  if (!record || record->spec.parent != kNoWindow) return;
-  record->spec.topmost = topmost;
+  if (!record || record->setup.parent != kNoWindow) return;
+  record->setup.topmost = topmost;
   Raise(window);
 }
 
@@ -269,14 +269,14 @@ void SimWindows::Raise(WindowHandle window) {
 void SimWindows::Lower(WindowHandle window) {
   Record* record = Find(window);
   if (!record) return;
-  record->spec.topmost = false;
+  record->setup.topmost = false;
   Place(window, std::numeric_limits<size_t>::max());
 }
 
 void SimWindows::InsertBehind(WindowHandle window, WindowHandle above) {
   const Record* record = Find(window);
   const Record* other = Find(above);
-  if (!record || !other || window == above || record->spec.parent != other->spec.parent) return;
+  if (!record || !other || window == above || record->setup.parent != other->setup.parent) return;
   std::vector<WindowHandle>& siblings = Siblings(*record);
   Erase(siblings, window);
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(IndexOf(siblings, above) + 1), window);
@@ -289,10 +289,10 @@ void SimWindows::Place(WindowHandle window, size_t index) {
   Erase(siblings, window);
   size_t first = 0;
   size_t last = siblings.size();
-  if (record.spec.parent == kNoWindow) {
+  if (record.setup.parent == kNoWindow) {
     const auto topmostCount = static_cast<size_t>(std::count_if(
-        siblings.begin(), siblings.end(), [&](WindowHandle w) { return records_.at(w).spec.topmost; }));
-    (record.spec.topmost ? last : first) = topmostCount;
+        siblings.begin(), siblings.end(), [&](WindowHandle w) { return records_.at(w).setup.topmost; }));
+    (record.setup.topmost ? last : first) = topmostCount;
   }
   siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::clamp(index, first, last)), window);
 }
@@ -300,7 +300,7 @@ void SimWindows::Place(WindowHandle window, size_t index) {
 void SimWindows::KeepOwnedAbove(WindowHandle owner) {
   std::vector<WindowHandle> owned;
   for (const WindowHandle top : topLevel_) {
-    if (records_.at(top).spec.owner == owner) owned.push_back(top);
+    if (records_.at(top).setup.owner == owner) owned.push_back(top);
   }
   // Each goes directly above the owner; taken top first, they keep their order among themselves.
   for (const WindowHandle window : owned) {
@@ -367,9 +367,9 @@ bool SimWindows::Dispatch(WindowHandle window, const SimMessage& message) const 
 }
 
 WindowHandle SimWindows::MouseTarget(WindowHandle hit) const {
-  for (const Record* record = Find(hit); record; record = Find(record->spec.parent)) {
+  for (const Record* record = Find(hit); record; record = Find(record->setup.parent)) {
     if (record->handlers->mouse) return hit;
-    hit = record->spec.parent;
+    hit = record->setup.parent;
   }
   return kNoWindow;
 }
@@ -377,7 +377,7 @@ WindowHandle SimWindows::MouseTarget(WindowHandle hit) const {
 void SimWindows::DeliverMouse(WindowHandle receiver, SimMouse mouse) const {
   const Record* record = Find(receiver);
   if (!record || !record->handlers->mouse) return;
-  mouse.local = {mouse.screen.x - record->spec.rect.left, mouse.screen.y - record->spec.rect.top};
+  mouse.local = {mouse.screen.x - record->setup.rect.left, mouse.screen.y - record->setup.rect.top};
   const std::shared_ptr<const Handlers> handlers = record->handlers;
   handlers->mouse(mouse);
 }
@@ -401,11 +401,11 @@ void SimWindows::TellTime(SimTime now) const {
 
 const Bitmap& SimWindows::Picture(const Record& record) const {
   if (!record.painted) {
-    const Rect& r = record.spec.rect;
+    const Rect& r = record.setup.rect;
     record.picture = Bitmap::Create(r.right - r.left, r.bottom - r.top, 24);
     if (record.picture) {
       FillRect(record.picture, {0, 0, record.picture.Width(), record.picture.Height()},
-               record.spec.background);
+               record.setup.background);
       const std::shared_ptr<const Handlers> handlers = record.handlers;
       if (handlers->painter) handlers->painter(record.picture);
     }
@@ -417,10 +417,10 @@ const Bitmap& SimWindows::Picture(const Record& record) const {
 void SimWindows::AddLayers(WindowHandle window, const Rect& clip, std::vector<SimLayer>& out) const {
   const Record& record = records_.at(window);
   const Bitmap& picture = Picture(record);
-  if (picture && picture.BitsPerPixel() == 24) out.push_back({record.spec.rect, clip, &picture});
-  const Rect inner = sim_rect::Intersect(clip, record.spec.rect);
+  if (picture && picture.BitsPerPixel() == 24) out.push_back({record.setup.rect, clip, &picture});
+  const Rect inner = sim_rect::Intersect(clip, record.setup.rect);
   for (auto it = record.children.rbegin(); it != record.children.rend(); ++it) {
-    if (records_.at(*it).spec.visible) AddLayers(*it, inner, out);
+    if (records_.at(*it).setup.visible) AddLayers(*it, inner, out);
   }
 }
 
@@ -429,8 +429,8 @@ Bitmap SimWindows::CaptureScreen(int32_t left, int32_t top, int32_t width, int32
   std::vector<SimLayer> layers;
   const Rect area = sim_rect::FromSize(left, top, width, height);
   for (auto it = topLevel_.rbegin(); it != topLevel_.rend(); ++it) {
-    const SimWindowSpec& spec = records_.at(*it).spec;
-    if (spec.visible && !spec.minimized && !sim_rect::IsEmpty(sim_rect::Intersect(spec.rect, area))) {
+    const SimWindowSpec& setup = records_.at(*it).setup;
+    if (setup.visible && !setup.minimized && !sim_rect::IsEmpty(sim_rect::Intersect(setup.rect, area))) {
       AddLayers(*it, kNoClip, layers);
     }
   }

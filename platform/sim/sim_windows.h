@@ -53,7 +53,7 @@ class SimWindows final : public Desktop {
   long CapturesHeld() const { return captureToken_.use_count() - 1; }
 
   // Creates a window at the top of its siblings. kNoWindow when the parent or owner is no window.
-  WindowHandle Create(const SimWindowSpec& spec);
+  WindowHandle Create(const SimWindowSpec& setup);
   // Destroys the window, its children and the windows it owns. When the foreground window goes,
   // is hidden or minimised, the uppermost visible restored top-level window takes its place.
   void Destroy(WindowHandle window);
@@ -111,7 +111,7 @@ class SimWindows final : public Desktop {
     SimTimeHandler time;
   };
   struct Record {
-    SimWindowSpec spec;
+    SimWindowSpec setup;
     std::vector<WindowHandle> children;  // top first
     std::shared_ptr<const Handlers> handlers = std::make_shared<Handlers>();
     mutable Bitmap picture;

@@ -14,20 +14,20 @@ MouseButton ButtonOf(SimButton button) {
 
 }  // namespace
 
-SimGameWindow::SimGameWindow(SimDesktop& desktop, const SimGameWindowSpec& spec)
+SimGameWindow::SimGameWindow(SimDesktop& desktop, const SimGameWindowSpec& options)
     : desktop_(desktop),
-      sink_(spec.sink),
+      sink_(options.sink),
       window_(
-          spec.setup, spec.look,
+          options.setup, options.look,
           [this](const std::string& line) {
             lines_.push_back(line);
             if (sink_) sink_(line);
           },
-          desktop.clock.Elapsed(), spec.scale) {
-  const Rect rect{spec.position.x, spec.position.y, spec.position.x + spec.look.width,
-                  spec.position.y + spec.look.height};
+          desktop.clock.Elapsed(), options.scale) {
+  const Rect rect{options.position.x, options.position.y, options.position.x + options.look.width,
+                  options.position.y + options.look.height};
   handle_ = desktop_.windows.Create(
-      {.className = spec.className, .title = spec.look.title, .rect = rect, .dpi = spec.scale.dpi});
+      {.className = options.className, .title = options.look.title, .rect = rect, .dpi = options.scale.dpi});
   desktop_.windows.SetPainter(handle_, [this](Bitmap& canvas) {
     window_.AdvanceTo(desktop_.clock.Elapsed());
     window_.PaintInto(canvas);

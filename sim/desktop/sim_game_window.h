@@ -29,7 +29,7 @@ struct SimGameWindowSpec {
 
 class SimGameWindow {
  public:
-  SimGameWindow(SimDesktop& desktop, const SimGameWindowSpec& spec);
+  SimGameWindow(SimDesktop& desktop, const SimGameWindowSpec& options);
   ~SimGameWindow();
   SimGameWindow(const SimGameWindow&) = delete;
   SimGameWindow& operator=(const SimGameWindow&) = delete;
