@@ -40,7 +40,11 @@ message_text() {
   d wait-title "$MESSAGE_CAPTION" 20 \; wait-stable @ 10 >/dev/null || e2e_fail "$out" "no message after a failed save"
   d find-title "$MESSAGE_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null
   convert "$out/$1.bmp" "$out/$1.png"
-  d find-title "$MESSAGE_CAPTION" \; item-text @ "$MESSAGE_TEXT_ID" | tail -n +2
+  local text=
+  # Polled: a read that fails (the box still coming up, a busy machine) says so instead of ending the test mutely.
+  e2e_wait_for 20 eval 'text=$(d find-title "$MESSAGE_CAPTION" \; item-text @ "$MESSAGE_TEXT_ID" | tail -n +2) && [ -n "$text" ]' ||
+    e2e_fail "$out" "the message's text could not be read"
+  printf '%s\n' "$text"
   d find-title "$MESSAGE_CAPTION" \; click @ 1 \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the message did not close"
 }
 expected_message() {
