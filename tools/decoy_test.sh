@@ -134,4 +134,25 @@ for bmp in "$controls"/*.bmp; do
   fi
 done
 
+# Shown as the corpus is, in windows larger than the game's, two of them lock too.
+framed="$work/framed-controls"
+rm -rf "$framed"
+mkdir -p "$framed"
+cp "$controls/start-builtin-1024x768.bmp" "$controls/board-alt-1024x768.bmp" "$framed/"
+output=$("$scan" "$framed")
+for name in start-builtin-1024x768 board-alt-1024x768; do
+  for window in 1280x900 1600x1000; do
+    line=$(grep "^$framed/$name.bmp $window: " <<<"$output" || true)
+    case "$name" in
+      *-builtin-*) expected="builtin lock at" ;;
+      *) expected="learning lock at .* learned [0-9]*;" ;;
+    esac
+    if grep -q "$expected" <<<"$line"; then
+      echo "ok   control $name in a window of $window: ${line#*: }"
+    else
+      fail "control $name in a window of $window: ${line:-no lock}"
+    fi
+  done
+done
+
 [ "$failures" -eq 0 ]
