@@ -8,7 +8,8 @@
 #   pages       HTML documentation (debian-faq, developers-reference, maint-guide, git-doc and
 #               cmake-doc) as chromium shows it, captured headless at three widths
 #   synthetic   flat colours (among them the game's own) and noise
-# Keeps what it made when OUT/stamp names this script's contents; makes everything anew otherwise.
+# Keeps what it made when OUT/stamp names this script's contents; makes everything anew otherwise
+# (a page chromium could not capture leaves no stamp).
 #
 # Usage: decoy_corpus.sh OUT
 set -euo pipefail
@@ -77,18 +78,25 @@ find /usr/share/icons/Adwaita/512x512 -name '*.png' | sort | awk '{print NR, $0}
 # A browser run as root needs --no-sandbox.
 sandbox=
 [ "$(id -u)" -eq 0 ] && sandbox=--no-sandbox
+# capture OUT SANDBOX "NUMBER PATH"
 capture() {
-  local out=$1 sandbox=$2 number=$3 page=$4
+  local out=$1 sandbox=$2 number=${3%% *} page=${3#* }
   local widths=(1024 1280 1600)
-  local profile
+  local shot profile
+  shot="$out/pages/page-$(printf %03d "$number").png"
   profile=$(mktemp -d)
   timeout 60 chromium --headless $sandbox --disable-gpu --hide-scrollbars --no-first-run --user-data-dir="$profile" \
-    --window-size="${widths[number % 3]},1200" --screenshot="$out/pages/page-$(printf %03d "$number").png" \
-    "file://$page" >/dev/null 2>&1 || echo "decoy_corpus: chromium could not capture $page" >&2
+    --window-size="${widths[number % 3]},1200" --screenshot="$shot" "file://$page" >/dev/null 2>&1
+  local status=$?
+  [ -s "$shot" ] || status=1
   rm -rf "$profile"
+  [ "$status" -eq 0 ] || echo "decoy_corpus: chromium could not capture $page" >&2
+  return "$status"
 }
 export -f capture
-xargs -L 1 -P "$jobs" bash -c 'capture "$0" "$1" "$2" "$3"' "$out" "$sandbox" <"$out/pages/list"
+# A corpus short of a page is used, but not kept: the next run makes it anew.
+complete=true
+xargs -d '\n' -n 1 -P "$jobs" bash -c 'capture "$0" "$1" "$2"' "$out" "$sandbox" <"$out/pages/list" || complete=false
 rm "$out/pages/list"
 
 # Flat colours and noise, at the size of a large window.
@@ -104,5 +112,5 @@ for seed in 1 2 3; do
   "$convert" -seed "$seed" -size 40x25 xc: +noise Random -scale "$size!" "$out/synthetic/blocks-$seed.png"
 done
 
-echo "$stamp" >"$out/stamp"
+if "$complete"; then echo "$stamp" >"$out/stamp"; fi
 echo "decoy_corpus: made $(find "$out" -name '*.png' | wc -l) pictures in $((SECONDS - start)) s"

@@ -91,8 +91,8 @@ for place in "${places[@]}"; do
       "$render" --start "$screen" --art "$art" --width "$width" --height "$height" --frame-x "$frame_x" \
         --frame-y "$frame_y" --out "$controls/$name.bmp"
       # shellcheck disable=SC2086
-      if [ "$art" = alt ]; then
-        "$near_game" disturb-probes $anchor "$controls/$name.bmp" "$near/$name-disturbed.bmp"
+      if [ "$art" = alt ] && ! "$near_game" disturb-probes $anchor "$controls/$name.bmp" "$near/$name-disturbed.bmp"; then
+        fail "$name with its probe regions disturbed still shows a probe's picture"
       fi
       # shellcheck disable=SC2086
       if [ "$screen" = start ]; then
