@@ -12,6 +12,7 @@
 # (a page chromium could not capture leaves no stamp).
 #
 # Usage: decoy_corpus.sh OUT
+# shellcheck disable=SC2016  # the scripts of bash -c take their arguments as $0, $1 ...
 set -euo pipefail
 out=$1
 jobs=${DECOY_CORPUS_JOBS:-8}
@@ -85,6 +86,7 @@ capture() {
   local shot profile
   shot="$out/pages/page-$(printf %03d "$number").png"
   profile=$(mktemp -d)
+  # shellcheck disable=SC2086  # no sandbox flag at all when not root
   timeout 60 chromium --headless $sandbox --disable-gpu --hide-scrollbars --no-first-run --user-data-dir="$profile" \
     --window-size="${widths[number % 3]},1200" --screenshot="$shot" "file://$page" >/dev/null 2>&1
   local status=$?

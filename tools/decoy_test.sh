@@ -48,6 +48,7 @@ for kind in wallpapers icons pages synthetic; do
     batch="$work/batch"
     rm -rf "$batch"
     mkdir -p "$batch"
+    # shellcheck disable=SC2016  # the script of bash -c takes its arguments as $0, $1, $2
     printf '%s\n' "${files[@]:i:64}" |
       xargs -P "$jobs" -I{} bash -c '"$0" "$1" -alpha off -depth 8 -type TrueColor "BMP3:$2/$(basename "$1" .png).bmp"' \
         "$convert" {} "$batch"
