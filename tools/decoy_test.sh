@@ -135,7 +135,9 @@ for bmp in "$controls"/*.bmp; do
   fi
 done
 
-# Shown as the corpus is, in windows larger than the game's, two of them lock too.
+# Shown as the corpus is, in windows larger than the game's, two of them lock too, where the
+# window shows the game's anchor: the 1025 x 769 snapshot is centred in the window, and locked
+# before the first scroll.
 framed="$work/framed-controls"
 rm -rf "$framed"
 mkdir -p "$framed"
@@ -144,9 +146,10 @@ output=$("$scan" "$framed")
 for name in start-builtin-1024x768 board-alt-1024x768; do
   for window in 1280x900 1600x1000; do
     line=$(grep "^$framed/$name.bmp $window: " <<<"$output" || true)
+    anchor="$(((${window%x*} - 1025) / 2 + 626)) $(((${window#*x} - 769) / 2 + 596))"
     case "$name" in
-      *-builtin-*) expected="builtin lock at" ;;
-      *) expected="learning lock at .* learned [0-9]*;" ;;
+      *-builtin-*) expected="builtin lock at $anchor;" ;;
+      *) expected="learning lock at $anchor;.* learned [0-9]*;" ;;
     esac
     if grep -q "$expected" <<<"$line"; then
       echo "ok   control $name in a window of $window: ${line#*: }"
