@@ -67,10 +67,10 @@ for kind in wallpapers icons pages synthetic; do
     rm -rf "$batch"
   done
 done
-echo "corpus: $pictures pictures ($package_pictures from packages) in $windows windows: $locks locks, $learned learned," \
+echo "corpus: $pictures pictures ($package_pictures from packages) in $windows windows: $locks locks (either reader), $learned learned," \
   "$anchors anchors by the probes' hash values; at least $fewest_looks whole-window looks in each window"
 [ "$package_pictures" -ge 300 ] || fail "the corpus holds only $package_pictures pictures from packages (300 at least)"
-[ "$locks" -eq 0 ] || fail "$locks windows of the corpus locked"
+[ "$locks" -eq 0 ] || fail "$locks locks in the corpus's windows (of either reader)"
 [ "$learned" -eq 0 ] || fail "$learned windows of the corpus taught a picture"
 [ "$anchors" -eq 0 ] || fail "$anchors windows of the corpus gave an anchor by the probes' hash values"
 # Without several whole-window looks the learner was not given its chance.
@@ -109,7 +109,7 @@ summary=$(grep "^$near: " <<<"$output")
 near_locks=$(($(field "$summary" builtin-locks) + $(field "$summary" learning-locks)))
 echo "near the game: $(field "$summary" pictures) pictures: $near_locks locks, $(field "$summary" learned) learned," \
   "$(field "$summary" fingerprint-anchors) anchors by the probes' hash values"
-[ "$near_locks" -eq 0 ] || fail "$near_locks pictures close to the game locked"
+[ "$near_locks" -eq 0 ] || fail "$near_locks locks on pictures close to the game (of either reader)"
 [ "$(field "$summary" learned)" -eq 0 ] || fail "a picture close to the game taught a picture"
 [ "$(field "$summary" fewest-looks)" -ge 3 ] || fail "the learner looked at a near-game window fewer than 3 times"
 
