@@ -5,6 +5,9 @@ ZEPHYRIN_PACKAGES=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
   clang libclang-rt-dev llvm
+  # pictures that are not the game, for tools/decoy_corpus.sh
+  chromium librsvg2-bin desktop-base adwaita-icon-theme tango-icon-theme
+  debian-faq developers-reference maint-guide git-doc cmake-doc
 )
 
 # Installs whatever of the given packages is missing (apt-get update first).
