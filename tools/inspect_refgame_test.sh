@@ -68,7 +68,7 @@ check() {
   expected=$(printf 'anchor: %d %d\nsignature: %s\nfinal: %d\nround: %d' \
     $((frame_x + anchor_x)) $((frame_y + anchor_y)) "$signature" "$final" "$round")
   local output actual aim
-  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp" "${read_with[@]}")
+  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp" "${read_with[@]}" || true)
   actual=$(grep -v '^aim: ' <<<"$output")
   aim=$(grep '^aim: ' <<<"$output" | sed 's/^aim: //')
   if [ "$actual" != "$expected" ]; then
