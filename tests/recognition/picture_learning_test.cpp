@@ -113,8 +113,8 @@ TEST(PictureLearning, AStartScreenShowingOnlyItsButtonIsFoundByItFresh) {
       {"drawn 900x700", {drawn_test::DrawnStartScreen(900, 700, {450, 560}), {450, 560}}, ArtSet::kBuiltin, {100, 50}},
       {"drawn 1300x900", {drawn_test::DrawnStartScreen(1300, 900, {1020, 470}), {1020, 470}}, ArtSet::kAlt, {0, 100}},
   };
-  for (Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // One case, its assertions ending only the case.
+  const auto check = [](const Case& c) {
     const Bitmap& picture = c.screen.picture;
     ASSERT_TRUE(picture);
     Rig rig;
@@ -131,6 +131,10 @@ TEST(PictureLearning, AStartScreenShowingOnlyItsButtonIsFoundByItFresh) {
     EXPECT_EQ(HashBitmap(learner.shelf.kept.at(998)), HashBitmap(edge));
     EXPECT_EQ(learner.screen.BuildSignature()[0], 'X') << "the start button is read";
     EXPECT_FALSE(learner.screen.Learning());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
   }
 }
 
