@@ -6,9 +6,9 @@
 // window:
 //  - the start button's region (position 0) shows its picture at A and is not of one colour;
 //  - A is a candidate: the whole game lies inside the window when anchored there;
-//  - every other region that shows a probe's picture, not of one colour, at any candidate anchor,
-//    implies A as well (so none implies a second start button or any other place of the game),
-//    and no anchor counts by two pictures;
+//  - no other region, at any candidate anchor, shows a probe's picture that is not of one colour:
+//    neither a second start button, nor another picture at A or elsewhere (so no anchor counts by
+//    two pictures either);
 //  - the primary marker's caption and frame checks pass at A, the button's left edge, where the
 //    primary marker's found point lies.
 // The picture of the button's edge is then learned at A and must find the game there in its own
