@@ -12,14 +12,15 @@ uint64_t WidthOf(const Rect& r) { return static_cast<uint64_t>(r.right - r.left)
 
 }  // namespace
 
-void AnchorVotes::Add(Point anchor, size_t position) {
+bool AnchorVotes::Add(Point anchor, size_t position) {
   if (anchor.x < candidates_.left || anchor.x > candidates_.right || anchor.y < candidates_.top ||
       anchor.y > candidates_.bottom) {
-    return;
+    return false;
   }
   const uint64_t index = static_cast<uint64_t>(anchor.y - candidates_.top) * WidthOf(candidates_) +
                          static_cast<uint64_t>(anchor.x - candidates_.left);
   votes_.push_back(index << 8 | position);
+  return true;
 }
 
 std::optional<FingerprintMatch> AnchorVotes::OnlyCountingAnchor() {

@@ -16,8 +16,8 @@ class AnchorVotes {
   // The candidate anchors, inclusive.
   explicit AnchorVotes(const Rect& candidates) : candidates_(candidates) {}
 
-  // A match of `position` implying `anchor`; ignored for an anchor that is no candidate.
-  void Add(Point anchor, size_t position);
+  // A match of `position` implying `anchor`; ignored (false) for an anchor that is no candidate.
+  bool Add(Point anchor, size_t position);
 
   // The only anchor with two different pictures, and every position matched there; nothing when
   // no anchor has two, or more than one has.

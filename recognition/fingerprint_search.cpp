@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "pixels/flat_region.h"
 #include "pixels/region_hash_scan.h"
 #include "recognition/anchor_votes.h"
 #include "recognition/game_extent.h"
@@ -68,16 +69,21 @@ FingerprintAnswer SearchFingerprints(const Bitmap& snapshot) {
   if (anchors.left > anchors.right || anchors.top > anchors.bottom) return {};
   const ProbeQueries probes = QueriesFor(anchors);
   AnchorVotes votes(anchors);
+  FingerprintAnswer answer;
   ScanRegionHashes(snapshot, probes.queries, [&](const RegionHashHit& hit) {
-    const uint32_t value = probes.queries[hit.query].values[hit.value];
+    const RegionHashQuery& query = probes.queries[hit.query];
+    const uint32_t value = query.values[hit.value];
+    const Rect region{hit.corner.x, hit.corner.y, hit.corner.x + query.width - 1, hit.corner.y + query.height - 1};
+    std::optional<bool> flat;  // looked at once, for the first position at a candidate
     for (const size_t position : probes.positions[hit.query]) {
       const ProbeSpec& probe = kProbeTable[position];
-      if (HasValue(probe, value)) {
-        votes.Add({hit.corner.x - probe.offsets.left, hit.corner.y - probe.offsets.top}, position);
-      }
+      if (!HasValue(probe, value)) continue;
+      const Point anchor{hit.corner.x - probe.offsets.left, hit.corner.y - probe.offsets.top};
+      if (!votes.Add(anchor, position)) continue;
+      if (!flat) flat = IsFlatRegion(snapshot, region);
+      if (!*flat) answer.patterned.push_back({anchor, position});
     }
   });
-  FingerprintAnswer answer;
   answer.match = votes.OnlyCountingAnchor();
   answer.disagreement = votes.Disagreed();
   return answer;

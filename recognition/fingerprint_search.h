@@ -9,7 +9,9 @@
 // one everywhere). Only hash tests count: position 22's colour counts and position 11's button
 // search are not part of the fingerprint.
 #include <bitset>
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
@@ -27,10 +29,19 @@ struct FingerprintMatch {
 // or more do (the fingerprints disagree), and for null and palette snapshots.
 std::optional<FingerprintMatch> FindAnchorByFingerprint(const Bitmap& snapshot);
 
-// The same, telling apart a snapshot in which fingerprints disagree.
+// A region that matched and is not of one colour: a flat picture matches wherever its colour is.
+struct PatternedHit {
+  Point anchor;  // the candidate anchor it implies
+  size_t position = 0;
+  friend bool operator==(const PatternedHit&, const PatternedHit&) = default;
+};
+
+// The same, telling apart a snapshot in which fingerprints disagree, with every patterned hit at
+// a candidate anchor (in the order of the scan).
 struct FingerprintAnswer {
   std::optional<FingerprintMatch> match;
   bool disagreement = false;
+  std::vector<PatternedHit> patterned;
 };
 FingerprintAnswer SearchFingerprints(const Bitmap& snapshot);
 

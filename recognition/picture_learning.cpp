@@ -1,11 +1,11 @@
 #include "recognition/picture_learning.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "pixels/bitmap_hash.h"
 #include "pixels/bitmap_region.h"
+#include "pixels/flat_region.h"
 #include "recognition/aim.h"
 #include "recognition/fingerprint_search.h"
 #include "recognition/marker_learning.h"
@@ -13,6 +13,7 @@
 #include "recognition/region_table.h"
 #include "recognition/screen_probes.h"
 #include "recognition/signature_positions.h"
+#include "recognition/start_button_anchor.h"
 #include "resources/art/resource_ids.h"
 
 namespace zephyrin {
@@ -25,19 +26,6 @@ bool Inside(const Bitmap& snapshot, const Rect& r) {
   return r.left >= 0 && r.top >= 0 && r.right < snapshot.Width() && r.bottom < snapshot.Height();
 }
 
-// A region of one colour: a picture like it could be anywhere that colour is.
-bool IsFlat(const Bitmap& snapshot, const Rect& region) {
-  const size_t bytesPerPixel = snapshot.BitsPerPixel() / 8;
-  const uint8_t* first = snapshot.TopRow(region.top) + static_cast<size_t>(region.left) * bytesPerPixel;
-  for (int32_t y = region.top; y <= region.bottom; ++y) {
-    const uint8_t* pixel = snapshot.TopRow(y) + static_cast<size_t>(region.left) * bytesPerPixel;
-    for (int32_t x = region.left; x <= region.right; ++x, pixel += bytesPerPixel) {
-      if (std::memcmp(pixel, first, 3) != 0) return false;
-    }
-  }
-  return true;
-}
-
 // Whether some probe region shows its picture at the anchor, one that is not a single colour.
 bool ShowsAPictureAt(const Bitmap& snapshot, Point anchor) {
   for (const ProbeSpec& probe : kProbeTable) {
@@ -45,7 +33,7 @@ bool ShowsAPictureAt(const Bitmap& snapshot, Point anchor) {
     if (!Inside(snapshot, region)) continue;
     const uint32_t hash = HashBitmapRegion(snapshot, region);
     for (size_t i = 0; i < probe.hashCount; ++i) {
-      if (hash == probe.hashes[i] && !IsFlat(snapshot, region)) return true;
+      if (hash == probe.hashes[i] && !IsFlatRegion(snapshot, region)) return true;
     }
   }
   return false;
@@ -82,10 +70,11 @@ bool PictureLearning::WantsWholeWindow() {
   return true;
 }
 
-std::optional<Point> PictureLearning::FindAnchorByHashes(PixelSize windowSize) const {
+std::optional<Point> PictureLearning::FindAnchorByHashes(WindowHandle window, PixelSize windowSize) const {
   const Bitmap& snapshot = capture_.WindowSnapshot();
   const FingerprintAnswer answer = SearchFingerprints(snapshot);
   if (answer.match) return answer.match->anchor;
+  if (const std::optional<Point> button = StartButtonAnchor(answer, capture_, window)) return button;
   // Where the game was just now, the lost lock stands for the second picture; never in a window
   // whose fingerprints disagree.
   if (!answer.disagreement && lastAnchor_ && windowSize == lastWindowSize_ && ShowsAPictureAt(snapshot, *lastAnchor_)) {
@@ -96,7 +85,7 @@ std::optional<Point> PictureLearning::FindAnchorByHashes(PixelSize windowSize) c
 
 bool PictureLearning::LearnMarkers(WindowHandle window, PixelSize windowSize) {
   if (!options_.enabled) return false;
-  const std::optional<Point> anchor = FindAnchorByHashes(windowSize);
+  const std::optional<Point> anchor = FindAnchorByHashes(window, windowSize);
   gameSeen_ = anchor.has_value();
   fruitlessLooks_ = anchor ? 0 : fruitlessLooks_ + 1;
   if (!anchor) return false;

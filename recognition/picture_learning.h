@@ -46,10 +46,11 @@ class PictureLearning {
   bool Learning() const { return gameSeen_ || board_.has_value(); }
 
  private:
-  // The anchor the probes' hash values fix in the snapshot: two different pictures agreeing on it,
-  // or, when no two pictures agree anywhere and none disagree, one at the anchor where the game
+  // The anchor the probes' hash values fix in the snapshot: two different pictures agreeing on it;
+  // or, when no two pictures agree anywhere and none disagree, the start button alone where the
+  // primary marker's checks pass (StartButtonAnchor), or one picture at the anchor where the game
   // was last located in a window of the same size.
-  std::optional<Point> FindAnchorByHashes(PixelSize windowSize) const;
+  std::optional<Point> FindAnchorByHashes(WindowHandle window, PixelSize windowSize) const;
   void LearnBoard(WindowHandle window, Point anchor);
   void Use(int resourceId, const Bitmap& picture);
 

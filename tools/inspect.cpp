@@ -1,4 +1,4 @@
-// inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]
+// inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt] [--pictures DIR]
 // inspect --learn DIR FILE.bmp...
 //
 // Reads a picture of a game window (its outer rectangle, as the game reader's snapshot takes it:
@@ -19,19 +19,25 @@
 // green where the probe answered 'X', red where it answered '.'.
 // --art alt reads with the reference game's alternative recognition pictures in place of the
 // program's own, as a reader that had learnt them from the game's screen would.
+// --pictures DIR reads with the pictures learned into DIR (a folder as the program keeps beside
+// itself, "998.bmp", "169.bmp" ...) in place of the program's own, as the program adopts them at
+// its start: a file that is no usable picture is passed over. The picture is read with them only:
+// nothing is learned from it, and DIR is left as it is.
 // Exit status: 0 when the game was located, 1 when not, 2 for bad arguments or files.
 //
 // --learn learns the game's pictures from screenshots of its window, as the program learns them
 // from the screen, and keeps them in DIR as the program keeps them beside itself (see
-// inspect_learn.h): pictures taken from screenshots of the real game can so become the program's
-// own.
+// inspect_learn.h), saying which picture it learned from which file ("learned 998 from FILE"):
+// pictures taken from screenshots of the real game can so become the program's own.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/learned_picture_folder.h"
 #include "pixels/mouse_driver.h"
 #include "pixels/random.h"
 #include "platform/platform.h"
@@ -54,6 +60,7 @@ struct Arguments {
   std::string picture;
   std::optional<std::string> annotated;
   std::optional<ArtSet> art;
+  std::optional<std::string> pictures;
 };
 
 std::optional<Arguments> Parse(int argc, char** argv) {
@@ -65,6 +72,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     } else if (arg == "--art" && i + 1 < argc && !arguments.art) {
       arguments.art = ParseArtSet(argv[++i]);
       if (!arguments.art) return std::nullopt;
+    } else if (arg == "--pictures" && i + 1 < argc && !arguments.pictures) {
+      arguments.pictures = argv[++i];
     } else if (!arg.starts_with("--") && arguments.picture.empty()) {
       arguments.picture = arg;
     } else {
@@ -125,6 +134,16 @@ int Inspect(const Arguments& arguments) {
   MouseDriver mouse(sim.windows, sim.input, sim.clock, sim.messages, random);
   AimState aim(sim.clock.TickCount());
   GameScreen screen(ports, mouse, aim);
+  if (arguments.pictures) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(*arguments.pictures, error)) {
+      std::fprintf(stderr, "inspect: no folder of learned pictures at %s\n", arguments.pictures->c_str());
+      return 2;
+    }
+    for (LearnedPicture& kept : LearnedPictureFolder(*arguments.pictures).Load()) {
+      screen.AdoptLearnedPicture(kept.id, std::move(kept.picture));
+    }
+  }
 
   bool located = false;
   for (int phase = kFirstSearchPhase; phase <= kLastSearchPhase && !located; ++phase) {
@@ -161,7 +180,7 @@ int main(int argc, char** argv) {
   }
   const std::optional<zephyrin::Arguments> arguments = zephyrin::Parse(argc, argv);
   if (!arguments) {
-    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt]\n"
+    std::fprintf(stderr, "usage: inspect FILE.bmp [--annotate OUT.bmp] [--art builtin|alt] [--pictures DIR]\n"
                          "       inspect --learn DIR FILE.bmp...\n");
     return 2;
   }

@@ -78,9 +78,9 @@ int LearnFromScreenshots(const std::string& folder, const std::vector<std::strin
     } else {
       std::printf(" no game");
     }
-    const std::vector<int> ids = shelf.Take();
-    for (const int id : ids) std::printf(" learned %d", id);
     std::printf("\n");
+    const std::vector<int> ids = shelf.Take();
+    for (const int id : ids) std::printf("learned %d from %s\n", id, files[i].c_str());
     learned = learned || !ids.empty();
   }
   return learned ? 0 : 1;

@@ -11,7 +11,8 @@
 # the scenario tests read it while tracking, as in play.
 #
 # The alternative art set is read with its own pictures (inspect --art alt), and the program's
-# own pictures find nothing in it; inspect --learn learns them from its screenshots.
+# own pictures find nothing in it; inspect --learn learns them from its screenshots, saying which
+# from which, and inspect --pictures reads its screens with what was learned as with its own.
 #
 # Usage: inspect_refgame_test.sh REFGAME_RENDER INSPECT WORKDIR
 set -euo pipefail
@@ -43,11 +44,17 @@ check_aim() {
 }
 
 failures=0
-# check SCREEN WIDTH HEIGHT FRAME_X FRAME_Y [ART]
+# check SCREEN WIDTH HEIGHT FRAME_X FRAME_Y [ART [PICTURES]]: the screen rendered in ART, read with
+# ART's pictures or, given PICTURES, with the pictures learned into that folder.
 check() {
-  local screen=$1 width=$2 height=$3 frame_x=$4 frame_y=$5 art=${6:-builtin}
+  local screen=$1 width=$2 height=$3 frame_x=$4 frame_y=$5 art=${6:-builtin} pictures=${7:-}
   local name="$screen-${width}x$height-$frame_x-$frame_y-$art"
   local bmp="$work/$name.bmp" log="$work/$name.log"
+  local read_with=(--art "$art")
+  if [ -n "$pictures" ]; then
+    read_with=(--pictures "$pictures")
+    name="$name-read-with-$(basename "$pictures")"
+  fi
   "$render" --start "$screen" --width "$width" --height "$height" --frame-x "$frame_x" --frame-y "$frame_y" \
     --art "$art" --out "$bmp" --log "$log"
   local signature
@@ -61,7 +68,7 @@ check() {
   expected=$(printf 'anchor: %d %d\nsignature: %s\nfinal: %d\nround: %d' \
     $((frame_x + anchor_x)) $((frame_y + anchor_y)) "$signature" "$final" "$round")
   local output actual aim
-  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp" --art "$art")
+  output=$("$inspect" "$bmp" --annotate "$work/$name.annotated.bmp" "${read_with[@]}" || true)
   actual=$(grep -v '^aim: ' <<<"$output")
   aim=$(grep '^aim: ' <<<"$output" | sed 's/^aim: //')
   if [ "$actual" != "$expected" ]; then
@@ -124,6 +131,54 @@ for id in 998 997 157 166 167 169; do
   else
     echo "FAIL learnt $id"
     failures=$((failures + 1))
+  fi
+done
+
+# Read with what was learned, the screens read as with the game's own pictures.
+for screen in start board roundend-125 gameover-9041; do
+  check "$screen" 900 952 100 20 alt "$learnt"
+done
+
+# A start screen that shows its button and no other picture the probes know (a game seed without
+# decorations), met fresh in the alternative art: its button alone fixes the anchor, its edge is
+# learned, and read with that picture the screen shows the button, at other window sizes and
+# places too.
+lone_seed=
+for seed in $(seq 1 200); do
+  "$render" --start start --seed "$seed" --out "$work/seed.bmp" --log "$work/seed.log"
+  if [ "$(grep '"event":"screen"' "$work/seed.log" | sed 's/.*"signature":"\([X.]*\)".*/\1/')" = X..........X............. ]; then
+    lone_seed=$seed
+    break
+  fi
+done
+if [ -z "$lone_seed" ]; then
+  echo "FAIL no start screen without decorations among seeds 1 to 200"
+  failures=$((failures + 1))
+fi
+for place in "1024 768 192 140" "760 720 60 150" "1300 1000 400 300"; do
+  [ -n "$lone_seed" ] || break
+  read -r width height frame_x frame_y <<<"$place"
+  name="lone-start-${width}x$height-$frame_x-$frame_y"
+  bmp="$work/$name.bmp"
+  fresh="$work/$name-learnt"
+  rm -rf "$fresh"
+  "$render" --start start --seed "$lone_seed" --art alt --width "$width" --height "$height" --frame-x "$frame_x" \
+    --frame-y "$frame_y" --out "$bmp"
+  expected=$(printf '%s: anchor %d %d\nlearned 998 from %s' "$bmp" $((frame_x + anchor_x)) $((frame_y + anchor_y)) "$bmp")
+  learnt_lines=$("$inspect" --learn "$fresh" "$bmp" || true)
+  read_lines=$("$inspect" --pictures "$fresh" "$bmp" | grep -v '^aim: ' || true)
+  expected_read=$(printf 'anchor: %d %d\nsignature: X..........X.............\nfinal: 0\nround: 0' \
+    $((frame_x + anchor_x)) $((frame_y + anchor_y)))
+  if [ "$learnt_lines" != "$expected" ]; then
+    echo "FAIL $name learned"
+    diff <(echo "$expected") <(echo "$learnt_lines") || true
+    failures=$((failures + 1))
+  elif [ "$read_lines" != "$expected_read" ]; then
+    echo "FAIL $name read with what was learned"
+    diff <(echo "$expected_read") <(echo "$read_lines") || true
+    failures=$((failures + 1))
+  else
+    echo "ok   $name: learned 998, read with it"
   fi
 done
 

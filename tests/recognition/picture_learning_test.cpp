@@ -8,10 +8,13 @@
 #include <map>
 #include <string>
 
+#include "pixels/bitmap_hash.h"
+#include "pixels/bitmap_region.h"
 #include "pixels/random.h"
 #include "resources/art/art_resources.h"
 #include "sim/desktop/sim_game_window.h"
 #include "sim/game_setup.h"
+#include "tests/recognition/drawn_start_screen.h"
 #include "tests/recognition/game_fixture.h"
 #include "tests/recognition/hash_forcing.h"
 
@@ -27,8 +30,9 @@ struct Shelf final : PictureShelf {
 
 // A reader with the program's own pictures, learning when asked to, over the rig's desktop.
 struct Learner {
-  Learner(Rig& rig, bool learning)
-      : ports{rig.sim.windows, rig.sim.input, rig.sim.clock, rig.sim.messages, rig.sim.shell, art},
+  Learner(Rig& rig, bool learning, ArtSet pictures = ArtSet::kBuiltin)
+      : art(pictures),
+        ports{rig.sim.windows, rig.sim.input, rig.sim.clock, rig.sim.messages, rig.sim.shell, art},
         aim(rig.sim.clock.TickCount()),
         screen(ports, rig.mouse, aim, {.enabled = learning, .shelf = &shelf}) {}
 
@@ -67,6 +71,70 @@ TEST(PictureLearning, AGameOfOtherPicturesIsLockedOnceAWholeSearchCycleFoundNoMa
     EXPECT_EQ(learner.LocateWithin(12), 6);
     EXPECT_EQ(learner.screen.Anchor(), (Point{120 + 434, 90 + 456}));
     EXPECT_EQ(learner.shelf.kept.size(), 1u);
+  }
+}
+
+// A start screen of the reference game in `art` showing its button and no other picture the
+// probes know (no decoration of the top bar), of a window `width` x `height` with the game's
+// frame at `frame`; and its anchor.
+struct StartScreenShot {
+  Bitmap picture;
+  Point anchor;
+};
+StartScreenShot LoneButtonStartScreen(ArtSet art, int32_t width, int32_t height, Point frame) {
+  for (uint64_t seed = 1; seed <= 200; ++seed) {
+    SimDesktop sim;
+    SimGameWindow game(sim, {.setup = {seed, Pace::kFast, ParseStartScreen("start").value(), {}, art},
+                             .look = {.width = width, .height = height, .frame = frame},
+                             .position = {0, 0}});
+    // The button's probe, and its search for position 11: nothing else.
+    if (game.Truth().signature != "X..........X.............") continue;
+    return {sim.windows.CaptureScreen(0, 0, width, height), game.Truth().anchor};
+  }
+  ADD_FAILURE() << "no start screen without decorations";
+  return {};
+}
+
+// Fresh (no lock before, nothing learned), a start screen that shows only its button's picture is
+// found by the button, its edge learned, and its button read: in the program's own art read with
+// the other pictures, in the other art, and in an art drawn here; in windows of several sizes, the
+// game at several places in them.
+TEST(PictureLearning, AStartScreenShowingOnlyItsButtonIsFoundByItFresh) {
+  struct Case {
+    std::string name;
+    StartScreenShot screen;
+    ArtSet readWith;
+    Point windowAt;
+  };
+  Case cases[] = {
+      {"builtin 1024x768", LoneButtonStartScreen(ArtSet::kBuiltin, 1024, 768, {192, 140}), ArtSet::kAlt, {0, 0}},
+      {"alt 760x640", LoneButtonStartScreen(ArtSet::kAlt, 760, 640, {60, 76}), ArtSet::kBuiltin, {300, 200}},
+      {"alt 1500x1000", LoneButtonStartScreen(ArtSet::kAlt, 1500, 1000, {780, 40}), ArtSet::kBuiltin, {10, 20}},
+      {"drawn 900x700", {drawn_test::DrawnStartScreen(900, 700, {450, 560}), {450, 560}}, ArtSet::kBuiltin, {100, 50}},
+      {"drawn 1300x900", {drawn_test::DrawnStartScreen(1300, 900, {1020, 470}), {1020, 470}}, ArtSet::kAlt, {0, 100}},
+  };
+  // One case, its assertions ending only the case.
+  const auto check = [](const Case& c) {
+    const Bitmap& picture = c.screen.picture;
+    ASSERT_TRUE(picture);
+    Rig rig;
+    rig.AddWindow({c.windowAt.x, c.windowAt.y, c.windowAt.x + picture.Width() - 1, c.windowAt.y + picture.Height() - 1},
+                  picture.Clone());
+    Learner learner(rig, true, c.readWith);
+    EXPECT_EQ(learner.LocateWithin(12), 6);
+    EXPECT_EQ(learner.screen.Anchor(), c.screen.anchor);
+    ASSERT_EQ(learner.shelf.kept.size(), 1u);
+    ASSERT_EQ(learner.shelf.kept.count(998), 1u);
+    // The button's left edge, centred on the anchor as the reader finds its picture.
+    const Point a = c.screen.anchor;
+    const Bitmap edge = CropBitmap(picture, {a.x - 3, a.y - 11, a.x + 3, a.y + 11});
+    EXPECT_EQ(HashBitmap(learner.shelf.kept.at(998)), HashBitmap(edge));
+    EXPECT_EQ(learner.screen.BuildSignature()[0], 'X') << "the start button is read";
+    EXPECT_FALSE(learner.screen.Learning());
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    check(c);
   }
 }
 

@@ -100,5 +100,39 @@ TEST(LearningScenario, AGameWithOtherPicturesIsLearnedWhileItMovesAndPlayedForHo
   EXPECT_LE(boardDifference, 560 * 281 / 1000);
 }
 
+// The first game seed from `from` whose start screen shows no decoration: its button is the only
+// picture the probes know there.
+uint64_t LoneButtonSeed(uint64_t from) {
+  for (uint64_t seed = from; seed < from + 200; ++seed) {
+    SimDesktop sim;
+    SimGameWindow game(sim, {.setup = {.seed = seed, .start = {}}});
+    if (game.Truth().signature == "X..........X.............") return seed;
+  }
+  ADD_FAILURE() << "no start screen without decorations";
+  return from;
+}
+
+// A user opens the game in the other art and starts the assistant: no lock before, nothing
+// learned. The start screen alone is found, and AutoPlay presses Start.
+TEST(LearningScenario, AFreshStartScreenIsFoundByItsButtonAndAutoPlayPressesStart) {
+  Shelf shelf;
+  ScenarioRig rig({.gameSeed = LoneButtonSeed(1),
+                   .art = ArtSet::kAlt,
+                   .learning = true,
+                   .shelf = &shelf,
+                   .look = {.width = 900, .height = 700, .frame = {170, 30}}});
+  ASSERT_EQ(rig.Game()->Truth().view, "start");
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.assistant->screen.IsGameAreaLocated(); }, kSimMinute));
+  EXPECT_EQ(rig.assistant->screen.Anchor(), rig.Game()->Truth().anchor);
+  EXPECT_EQ(shelf.kept.count(998), 1u);
+  EXPECT_EQ(rig.Game()->Truth().view, "start");
+  rig.PressButton(kAutoPlayButtonId);
+  rig.Run(1);
+  ASSERT_TRUE(rig.AutoPlayOn());
+  EXPECT_TRUE(rig.RunUntil([&] { return rig.Game()->Truth().view != "start"; }, 20 * kSimSecond));
+  EXPECT_EQ(rig.StrayPresses(), std::vector<std::string>{});
+  EXPECT_EQ(rig.PressesOutsideTheGame(), 0);
+}
+
 }  // namespace
 }  // namespace zephyrin::testing
