@@ -5,6 +5,7 @@ ZEPHYRIN_PACKAGES=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
   clang libclang-rt-dev llvm
+  emscripten chromium firefox-esr
 )
 
 # Installs whatever of the given packages is missing (apt-get update first).
