@@ -134,28 +134,48 @@ whole() { printf '%.0f' "$1"; }
 
 capture() { import -window root "$1"; }
 
-# The browser window's outer rectangle (its snapshot: one pixel wider and taller) and the viewport's
-# top-left corner on the screen, found by moving the mouse over the canvas and reading where the
-# page received it.
+# The page's background where nothing covers it, as game.html sets it.
+page_background='#E9EDF2'
+
+# first_background CROP: the first pixel of a one-pixel-wide or -high part of the latest capture
+# that shows the page's background, counted from its start.
+first_background() {
+  convert "$work/measure.png" -crop "$1" +repage -depth 8 txt:- |
+    awk -v colour="$page_background" 'NR > 1 && !found && index($0, colour) { split($1, p, /[,:]/); print p[1] + p[2]; found = 1 }'
+}
+
+# The browser window's outer rectangle (its snapshot: one pixel wider and taller), and the viewport's
+# top-left corner on the screen: where the page's background begins, above and left of the canvas.
+# The page must then receive a mouse move over the canvas at the canvas pixel the canvas's reported
+# place gives.
 win_x=0 win_y=0 win_w=0 win_h=0 view_x=0 view_y=0
 measure_window() {
   eval "$(xdotool getwindowgeometry --shell "$window")"
   win_x=$X win_y=$Y win_w=$WIDTH win_h=$HEIGHT
-  local left top sx sy moves
-  left=$(whole "$(canvas_field 1)")
-  top=$(whole "$(canvas_field 2)")
+  capture "$work/measure.png"
+  local top left
+  top=$(first_background "1x$win_h+$((win_x + 20))+$win_y")
+  [ -n "$top" ] || { fail "no page background in the window's column $((win_x + 20))"; return 1; }
+  view_y=$((win_y + top))
+  left=$(first_background "${win_w}x1+$win_x+$((view_y + 10))")
+  [ -n "$left" ] || { fail "no page background in the window's row $((view_y + 10))"; return 1; }
+  view_x=$((win_x + left))
+  echo "window $win_x,$win_y ${win_w}x$win_h, viewport at $view_x,$view_y"
+  local moves expected line
   moves=$(page_lines | grep -c '"kind":"move"' || true)
-  sx=$((win_x + win_w / 2)) sy=$((win_y + win_h / 2))
-  xdotool mousemove "$sx" "$sy"
-  e2e_wait_for 10 moves_more_than "$moves" ||
-    { echo "FAIL the page received no mouse move"; return 1; }
-  local line
-  line=$(page_lines | grep '"kind":"move"' | tail -n 1)
-  view_x=$((sx - $(json_number x <<<"$line") - left))
-  view_y=$((sy - $(json_number y <<<"$line") - top))
+  xdotool mousemove $((view_x + $(whole "$(canvas_field 1)") + 300)) $((view_y + $(whole "$(canvas_field 2)") + 200))
+  if e2e_wait_for 10 moves_more_than "$moves"; then
+    line=$(page_lines | grep '"kind":"move"' | tail -n 1)
+    if [ "$(json_number x <<<"$line") $(json_number y <<<"$line")" = "300 200" ]; then
+      echo "ok   the page receives the mouse at the canvas pixel under it"
+    else
+      fail "the mouse over canvas pixel 300,200 came to the page as $line"
+    fi
+  else
+    fail "the page received no mouse move"
+  fi
   # Out of the window, so nothing hovers.
   xdotool mousemove 1599 1199
-  echo "window $win_x,$win_y ${win_w}x$win_h, viewport at $view_x,$view_y"
 }
 
 # reference NAME ART SEED SCREEN: refgame-render's frame for these options, as PNG.
