@@ -73,7 +73,7 @@ start_browser() {
   mkdir -p "$profile"
   if [ "$browser" = chromium ]; then
     local args=(--test-type --disable-gpu --no-first-run --no-default-browser-check --disable-background-networking
-      --disable-component-update --disable-sync --disable-features=Translate,MediaRouter --password-store=basic
+      --disable-component-update --disable-sync --disable-features=Translate,MediaRouter --password-store=basic --disable-smooth-scrolling
       --user-data-dir="$profile" --window-position=0,0 --window-size=1024,768 --force-device-scale-factor="$scale")
     [ "$(id -u)" -ne 0 ] || args+=(--no-sandbox)
     chromium "${args[@]}" "$url" >"$work/browser-$scale.log" 2>&1 &
@@ -85,6 +85,7 @@ user_pref("browser.aboutwelcome.enabled", false);
 user_pref("datareporting.policy.dataSubmissionEnabled", false);
 user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
 user_pref("browser.urlbar.autoFill", false);
+user_pref("general.smoothScroll", false);
 user_pref("browser.translations.automaticallyPopup", false);
 user_pref("app.update.disabledForTesting", true);
 user_pref("network.captive-portal-service.enabled", false);
@@ -306,6 +307,46 @@ if zoom ctrl+0 100; then
     fail "$name: after Ctrl+0 $count pixels differ from refgame-render's frame"
 else
   fail "$name: Ctrl+0 did not reset the zoom: $(last_view)"
+fi
+
+# --- Scrolled by the keyboard: the view line follows the canvas, part of which is out of view.
+# visible_part_equal NAME REFERENCE: the part of the canvas in view (the viewport cuts off what lies
+# above or left of it) equals that part of REFERENCE's.
+visible_part_equal() {
+  local left top hidden_x hidden_y size
+  left=$(whole "$(canvas_field 1)")
+  top=$(whole "$(canvas_field 2)")
+  hidden_x=$((left < 0 ? -left : 0))
+  hidden_y=$((top < 0 ? -top : 0))
+  size="$((frame_w - hidden_x))x$((frame_h - hidden_y))"
+  capture "$work/$1.png"
+  convert "$work/$1.png" -crop "$size+$((view_x + left + hidden_x))+$((view_y + top + hidden_y))" +repage \
+    "$work/$1.canvas.png"
+  convert "$work/$2.reference.png" -crop "$size+$hidden_x+$hidden_y" +repage "$work/$1.reference.png"
+  [ "$(compare -metric AE "$work/$1.canvas.png" "$work/$1.reference.png" null: 2>&1)" = 0 ]
+}
+scrolled_to() { last_view | grep -q "\"scrollX\":$1,\"scrollY\":$2,"; }
+scrolled_by_keys() { last_view | grep -q '"scrollX":[1-9][0-9]*,"scrollY":[1-9][0-9]*,'; }
+name="$browser-scrolled"
+# A click on the page's background beside the canvas gives the page the keyboard.
+xdotool mousemove $((view_x + 10)) $((view_y + 10)) click 1 mousemove 1599 1199
+xdotool key --clearmodifiers Right Right Down Down Down Down Down
+if e2e_wait_for 10 scrolled_by_keys; then
+  echo "scrolled: $(last_view)"
+  if e2e_wait_for 10 visible_part_equal "$name" "$browser-zoom"; then
+    echo "ok   $name: the canvas in view is where the view line puts it"
+  else
+    fail "$name: the canvas in view is not where the view line puts it: $(last_view)"
+  fi
+  xdotool key --clearmodifiers Left Left Up Up Up Up Up
+  cp "$work/$browser-zoom.reference.png" "$work/$name-back.reference.png"
+  if e2e_wait_for 10 scrolled_to 0 0 && [ "$(exact_capture "$name-back")" = 0 ]; then
+    echo "ok   $name: scrolled back, the canvas equals refgame-render's frame"
+  else
+    fail "$name: scrolled back: $(last_view)"
+  fi
+else
+  fail "$name: the page did not scroll: $(last_view)"
 fi
 
 # --- Learning from captures of the alt art.
