@@ -73,7 +73,7 @@ start_browser() {
   mkdir -p "$profile"
   if [ "$browser" = chromium ]; then
     local args=(--test-type --disable-gpu --no-first-run --no-default-browser-check --disable-background-networking
-      --disable-component-update --disable-sync --disable-features=Translate,MediaRouter --password-store=basic --disable-smooth-scrolling
+      --disable-component-update --disable-sync --disable-features=Translate,MediaRouter --password-store=basic --disable-smooth-scrolling --disable-dev-shm-usage
       --user-data-dir="$profile" --window-position=0,0 --window-size=1024,768 --force-device-scale-factor="$scale")
     [ "$(id -u)" -ne 0 ] || args+=(--no-sandbox)
     chromium "${args[@]}" "$url" >"$work/browser-$scale.log" 2>&1 &
