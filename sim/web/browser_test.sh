@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The game's web page in a real browser (Debian's chromium or firefox-esr) with a window on Xvfb,
 # its screen captured with XGetImage (import -window root):
+#   - the page receives the mouse at the canvas pixel under it, and a press held on the sky is a shot
+#     there;
 #   - at 100 % the canvas equals refgame-render's frame, pixel for pixel, for a table of screens in
-#     both art sets;
+#     both art sets, and the page's log opens as refgame's does;
 #   - inspect reads the browser window's capture as the page's log says it shows: the anchor at the
 #     canvas's reported place, the signature of the log's screen line, the end screens' numbers;
 #   - zoomed to 110 % and 125 % (Ctrl+plus) and at a device scale of 1.5 inspect locates no game and
 #     would press nothing; Ctrl+0 makes the canvas exact again;
+#   - scrolled by the keyboard, the part of the canvas in view is where the page's view line puts it;
 #   - inspect --learn on captures of the alt art learns pictures equal to the alt art's own.
 # Captures, crops and logs stay in WORKDIR.
 #
@@ -175,9 +178,27 @@ measure_window() {
   else
     fail "the page received no mouse move"
   fi
+  # A press held on the sky: the page receives it at the canvas pixel and the shot is logged there.
+  local sx=$((view_x + $(whole "$(canvas_field 1)") + 300)) sy=$((view_y + $(whole "$(canvas_field 2)") + 348))
+  xdotool mousemove "$sx" "$sy" mousedown 1 sleep 0.4 mouseup 1
   # Out of the window, so nothing hovers.
   xdotool mousemove 1599 1199
+  if e2e_wait_for 10 shot_logged; then
+    local down up shot
+    down=$(page_lines | grep '"kind":"down"' | tail -n 1)
+    up=$(page_lines | grep '"kind":"up"' | tail -n 1)
+    shot=$(page_lines | grep '"event":"shot"' | tail -n 1)
+    if [ "$(json_number x <<<"$down") $(json_number y <<<"$down") $(json_number x <<<"$shot") $(json_number y <<<"$shot")" = \
+      "300 348 300 348" ] && grep -q '"button":"left"' <<<"$down$up" && [ "$(json_number held <<<"$up")" -ge 300 ]; then
+      echo "ok   a press held on the sky comes to the page at its canvas pixel and makes a shot there"
+    else
+      fail "a press held on canvas pixel 300,348 came to the page as: $down $up $shot"
+    fi
+  else
+    fail "a press held on the sky made no shot: $(page_lines | tail -n 4 | tr '\n' ' ')"
+  fi
 }
+shot_logged() { page_lines | grep -q '"event":"shot"'; }
 
 # reference NAME ART SEED SCREEN: refgame-render's frame for these options, as PNG.
 reference() {
@@ -229,6 +250,16 @@ check_screen() {
     echo "ok   $name: the canvas equals refgame-render's frame"
   else
     fail "$name: $count of $((frame_w * frame_h)) pixels differ from refgame-render's frame"
+  fi
+  # The page logs what refgame logs (its time aside) when it opens on this screen.
+  local opening
+  opening=$(wc -l <"$work/$name.render.log")
+  if diff <(sed 's/"t":[0-9]*,//' "$work/$name.render.log") \
+    <(page_lines | grep -v '"event":"\(view\|key\|mouse\)"' | head -n "$opening" | sed 's/"t":[0-9]*,//') \
+    >"$work/$name.log-diff"; then
+    echo "ok   $name: the page's log opens as refgame's"
+  else
+    fail "$name: the page's log opens otherwise than refgame's: $(cat "$work/$name.log-diff")"
   fi
   window_snapshot "$name"
   [ -n "$read" ] || return 0
