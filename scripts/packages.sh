@@ -5,8 +5,10 @@ ZEPHYRIN_PACKAGES=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
   clang libclang-rt-dev llvm
+  # the game as a web page, and the browsers that show it
+  emscripten chromium firefox-esr
   # pictures that are not the game, for tools/decoy_corpus.sh
-  chromium librsvg2-bin desktop-base adwaita-icon-theme tango-icon-theme
+  librsvg2-bin desktop-base adwaita-icon-theme tango-icon-theme
   debian-faq developers-reference maint-guide git-doc cmake-doc
 )
 
