@@ -130,11 +130,8 @@ void PictureLearning::LearnBoard(WindowHandle window, Point anchor) {
     if (EmptyBoardFits(board, capture_.Resource(resource::kEmptyBoard))) return;
     board_.emplace();
   }
-  if (!board_->Add(board)) return;
-  if (!board_->Stable()) {
-    capture_.UsePicture(resource::kEmptyBoard, board_->Board().Clone());
-    return;
-  }
+  // Until the median settles it may still hold things of the sky: the aim waits for it.
+  if (!board_->Add(board) || !board_->Stable()) return;
   Use(resource::kEmptyBoard, board_->Board());
   board_.reset();
 }
