@@ -5,12 +5,13 @@
 // pictures (the board once its looks agree on it) and kept on the shelf for the next start.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 
 #include "pixels/screen_capture.h"
 #include "platform/geometry.h"
 #include "recognition/board_learning.h"
+#include "recognition/marker_families.h"
 #include "recognition/picture_shelf.h"
 #include "recognition/screen_signature.h"
 
@@ -54,6 +55,9 @@ class PictureLearning {
   // was last located in a window of the same size.
   std::optional<Point> FindAnchorByHashes(PixelSize windowSize) const;
   void LearnBoard(WindowHandle window, Point anchor);
+  // Takes the samples that the pictures in use do not find, and uses what the families then hold.
+  void LearnSamples(const std::vector<MarkerSample>& samples);
+  bool FoundByPicturesInUse(const MarkerSample& sample) const;
   void Use(int resourceId, const Bitmap& picture);
 
   // A searched piece as far as telling a change goes: its picture's hash and its size.
@@ -73,7 +77,8 @@ class PictureLearning {
   PixelSize lastWindowSize_;
   bool gameSeen_ = false;
   std::optional<BoardLearner> board_;  // while the board is being learned
-  std::set<int> learned_;              // the resources a learned picture stands for
+  MarkerFamilies families_;
+  std::map<int, uint32_t> learnedHashes_;  // the hash of each marker picture learned and in use
 };
 
 }  // namespace zephyrin
