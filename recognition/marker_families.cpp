@@ -1,7 +1,5 @@
 #include "recognition/marker_families.h"
 
-#include <tuple>
-
 namespace zephyrin {
 namespace {
 

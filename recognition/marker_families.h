@@ -7,7 +7,9 @@
 // A look already learned is not learned again, and no look is ever dropped: once a family's ids
 // are all taken a further look is passed over. The small letters keep 168 for a grey look, and
 // give 167 and 173 to coloured ones.
+#include <cstdint>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "platform/bitmap.h"
