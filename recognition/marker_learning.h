@@ -20,6 +20,8 @@
 #include "pixels/screen_capture.h"
 #include "platform/bitmap.h"
 #include "platform/geometry.h"
+#include "recognition/button_band.h"
+#include "recognition/marker_lettering.h"
 
 namespace zephyrin {
 
@@ -42,23 +44,10 @@ std::span<const int> FamilyIds(MarkerFamily family);
 int FamilyTolerance(MarkerFamily family);
 // The picture of `id`, one of the sample's family, cut from the sample around its centre.
 Bitmap CutPicture(const Bitmap& sample, int id);
-// A letter whose stroke is grey: the channels of its colour alike, within a few steps.
-bool IsGrey(const Bitmap& picture);
 
 // The samples that the capture's snapshot of the whole window shows around `anchor`; none when
 // the screen holds no distinctive one.
 std::vector<MarkerSample> CutMarkerSamples(const ScreenCapture& capture, WindowHandle window, Point anchor);
-
-// The found point of a button of the anchor button's kind in the area, other than one at
-// `except` (a button found there is passed over): an orange band along its left edge, two or
-// three pixels wide (or wider by a glow), then yellow, over the rows next to the point, and the
-// caption and frame checks passing at the point. The point is three columns right of the band's
-// two inner columns, whatever lies left of them. Any direct snapshot serves that holds what the
-// search reads (ButtonEdgeSearchReach).
-std::optional<Point> FindButtonEdge(const ScreenCapture& capture, WindowHandle window, const Rect& area,
-                                    std::optional<Point> except = std::nullopt);
-// What FindButtonEdge reads of the window searching `area`.
-Rect ButtonEdgeSearchReach(const Rect& area);
 
 // The displaced "Play Again" button's sample, when the game-over search area around the anchor
 // shows a button there: only a snapshot of the whole window can tell whether it is distinctive.
