@@ -179,6 +179,10 @@ e2e_wait_for 200 kept_picture_ok 157 13 12 || e2e_fail "$out" "the anchor's lett
 shots=$(game_count "$log" shot)
 more_shots() { [ "$(game_count "$log" shot)" -gt $((shots + 3)) ]; }
 e2e_wait_for 200 more_shots || e2e_fail "$out" "no more shots after learning again"
+# AutoPlay off once "Play Again" was clicked, as above.
+again_before=$(game_count "$log" click '"element":"play-again"')
+another_game() { [ "$(game_count "$log" click '"element":"play-again"')" -gt "$again_before" ]; }
+e2e_wait_for 300 another_game || e2e_fail "$out" "no game was completed after learning again"
 capture learned-again
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 expect_counts 1

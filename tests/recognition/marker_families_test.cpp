@@ -1,4 +1,4 @@
-// Learning the marker pictures of a game drawn from their description alone, whatever order its
+// Learning the marker pictures of a game drawn anew, in none of our art sets, whatever order its
 // screens come in: each family's ids are filled from the looks its place showed, two letters of
 // one family on screens of one kind both learned, a grey a little off still grey.
 #include "recognition/marker_families.h"
@@ -31,7 +31,7 @@ struct Shelf final : PictureShelf {
   std::map<int, Bitmap> kept;
 };
 
-// A letter as the description has it: a stroke on a field, its shape one of a few.
+// A letter as the game letters its markers: a stroke on a field, its shape one of a few.
 Bitmap Letter(PixelSize size, Colour field, Colour stroke, int shape) {
   Bitmap picture = Solid(size.width, size.height, field);
   for (int32_t y = 0; y < size.height; ++y) {

@@ -106,7 +106,7 @@ TEST(MarkerLearning, ThirtyTwoBitCapturesGiveTwentyFourBitSamples) {
   EXPECT_TRUE(SameBytes(samples[0].picture, DrawRecognitionPicture(157, ArtSet::kAlt)));
 }
 
-// A small letter drawn from its description alone: a pale stroke on a field of green.
+// A small letter of none of our art sets: a pale stroke on a field of green.
 Bitmap LetterPicture(Colour field, Colour stroke, int slant = 0) {
   Bitmap picture = game_test::Solid(12, 11, field);
   for (int32_t i = 0; i < 11; ++i) game_test::FillArea(picture, {i / 2 + slant, i, i / 2 + slant + 2, i}, stroke);
@@ -147,7 +147,7 @@ TEST(MarkerLearning, APictureFoundElsewhereOrCutOffIsNotTaken) {
   }
 }
 
-// A button drawn from its description alone: an orange band two or three pixels wide along its
+// A button of none of our art sets: an orange band two or three pixels wide along its
 // left edge (its first column at `edge`), then yellow; a frame under it and a dark caption.
 // `beside`: what is drawn in the column left of the band (a glow, a shade), if anything.
 void DrawBandButton(Bitmap& picture, Point edge, int band, std::optional<Colour> beside = std::nullopt) {
