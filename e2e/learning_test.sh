@@ -2,9 +2,11 @@
 # Zephyrin against the reference game drawn with pictures it has never seen (--art alt). With
 # learning switched off it searches for ever: its own pictures do not fit. With learning on it finds
 # the game by the probes' hash values, learns the pictures from the screen, keeps them beside itself,
-# plays game after game and counts them as the game logs them. Started again, it locks at once from
-# the pictures it kept; with broken files under their names it passes them over and learns again.
-# Every press it makes is checked at the desktop against the game's log and screens.
+# plays game after game and counts them as the game logs them. While it learns the board it makes no
+# shot: the user plays those rounds. Started again, it locks at once from the pictures it kept; with
+# broken files under their names it passes them over and learns again, on crowded boards. Every
+# press it makes is checked at the desktop against the game's log and screens, and every shot it
+# makes against the board the game showed.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
@@ -33,6 +35,42 @@ ok = ok and len(data) >= struct.unpack('<I', data[10:14])[0] + pitch * abs(heigh
 sys.exit(0 if ok else 1)
 PY
 }
+# The user's shots while the board is learned: on each board ready for a while, at a point above the
+# band the assistant aims into (board rows 168 to 252), so that the log tells them apart.
+USER_SHOT_X=500 USER_SHOT_Y=290
+board_ready() { game_events "$log" screen | tail -1 | grep -q '"screen":"board-ready"'; }
+program_shot_count() { game_events "$log" shot | grep -vc "\"y\":$USER_SHOT_Y," || true; }
+# The game's log without the user's shots.
+program_shots_log() { grep -v -e "\"event\":\"shot\".*\"y\":$USER_SHOT_Y," "$1" >"$2" || true; }
+learn_board_by_hand() {
+  local deadline=$((SECONDS + $1)) ready_since="" hand=0 before
+  before=$(program_shot_count)
+  while ! kept_picture_ok 169 560 281; do
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "$out" "the board was not learned ($hand shots of the user's)"
+    [ "$(program_shot_count)" = "$before" ] || e2e_fail "$out" "a shot of the assistant's while the board was learned"
+    if board_ready && message_is "Learning the game..."; then
+      [ -n "$ready_since" ] || ready_since=$SECONDS
+      if [ $((SECONDS - ready_since)) -ge 2 ]; then
+        xdotool mousemove "$USER_SHOT_X" "$USER_SHOT_Y" mousedown 1 sleep 0.4 mouseup 1 mousemove 1270 1010
+        hand=$((hand + 1)) ready_since=""
+      fi
+    else
+      ready_since=""
+    fi
+    sleep 0.5
+  done
+  e2e_log "the board learned after $hand shots of the user's, none of the assistant's"
+}
+# Every shot of the assistant's where the board allowed it (some are wanted).
+expect_shots_allowed() {
+  local faults
+  program_shots_log "$log" "$out/program-shots.log"
+  faults=$(game_shot_faults "$out/program-shots.log")
+  [ -z "$faults" ] || e2e_fail "$out" "shots the boards did not allow:"$'\n'"$faults"
+  [ "$(game_count "$out/program-shots.log" shot)" -gt 0 ] || e2e_fail "$out" "no shot of the assistant's"
+  e2e_log "$(game_count "$out/program-shots.log" shot) shots of the assistant's, each where the board allowed"
+}
+
 # Counts as the game logs them since the program's start (line $1 of the log on), once a steady
 # screen shows (an end screen may not have been read yet).
 steady_screen() { game_events "$log" screen | tail -1 | grep -q -e '"screen":"board-ready' -e '"screen":"intro'; }
@@ -79,8 +117,7 @@ kept_picture_ok 998 7 23 || e2e_fail "$out" "the start button's picture was not 
 
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 e2e_wait_for 60 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
-e2e_wait_for 400 kept_picture_ok 169 560 281 || e2e_fail "$out" "the board was not learned"
-e2e_log "the board learned after $(game_count "$log" shot) shots"
+learn_board_by_hand 400
 e2e_wait_for 400 game_has "$log" click '"element":"play-again"' || e2e_fail "$out" "no game was completed"
 # Two more games over and played on from: AutoPlay is switched off after "Play Again" was clicked,
 # never on a game-over screen that nobody would then leave.
@@ -90,11 +127,13 @@ e2e_wait_for 500 more_games || e2e_fail "$out" "did not play game after game"
 capture learned
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 expect_counts "$from"
+# The first id of each family holds the first look its place showed.
 for picture in "157 13 12" "167 12 11"; do
   # shellcheck disable=SC2086
   kept_picture_ok $picture || e2e_fail "$out" "picture $picture was not kept"
 done
 e2e_wait_for 10 press_released || e2e_fail "$out" "a hold of the assistant's was not let go after AutoPlay went off"
+expect_shots_allowed
 app_close
 
 # Started again: locked at once from the kept pictures (within the first round of search pieces).
@@ -105,7 +144,13 @@ took=$(( $(now_ms) - start ))
 e2e_log "started again: locked $took ms after the start"
 app_close
 
-# Broken files under the expected names: passed over, the pictures learned again.
+# Broken files under the expected names: passed over, the pictures learned again, from a game of
+# crowded boards (most boards have thorn balls in the band; some leave no safe spot for a while).
+d find-title "$GAME_TITLE" \; syscommand @ close \; wait-gone @ 20 >/dev/null || e2e_fail "$out" "the game did not close"
+first_log=$log
+log=$out/game-crowded.log
+game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 9 --start start \
+  --pace FAST --art alt --boards crowded || e2e_fail "$out" "the crowded game's window did not show"
 python3 - "$folder" <<'PY'
 import os, struct, sys
 folder = sys.argv[1]
@@ -121,7 +166,6 @@ open(os.path.join(folder, '157.bmp'), 'wb').write(bmp(13, 12, 32))          # 32
 open(os.path.join(folder, '167.bmp'), 'wb').write(bmp(14, 12, 24))          # of the wrong size
 open(os.path.join(folder, '169.bmp'), 'wb').write(b'no picture at all\r\n')  # text
 PY
-from=$(($(wc -l <"$log") + 1))
 start=$(now_ms)
 app_start "$out/app"
 d find-title "$APP_CAPTION" \; place @ 1030 40 >/dev/null
@@ -130,15 +174,21 @@ located() { message_is "Monitoring game..." || message_is "Learning the game..."
 e2e_wait_for 60 located || e2e_fail "$out" "not located with broken files"
 e2e_log "broken files: located again $(( $(now_ms) - start )) ms after the start"
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
-e2e_wait_for 400 kept_picture_ok 169 560 281 || e2e_fail "$out" "the board was not learned again"
-e2e_wait_for 200 kept_picture_ok 157 13 12 || e2e_fail "$out" "the board's letter was not learned again"
+learn_board_by_hand 400
+e2e_wait_for 200 kept_picture_ok 157 13 12 || e2e_fail "$out" "the anchor's letter was not learned again"
 shots=$(game_count "$log" shot)
 more_shots() { [ "$(game_count "$log" shot)" -gt $((shots + 3)) ]; }
 e2e_wait_for 200 more_shots || e2e_fail "$out" "no more shots after learning again"
+# AutoPlay off once "Play Again" was clicked, as above.
+again_before=$(game_count "$log" click '"element":"play-again"')
+another_game() { [ "$(game_count "$log" click '"element":"play-again"')" -gt "$again_before" ]; }
+e2e_wait_for 300 another_game || e2e_fail "$out" "no game was completed after learning again"
 capture learned-again
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
-expect_counts "$from"
+expect_counts 1
 e2e_wait_for 10 press_released || e2e_fail "$out" "a hold of the assistant's was not let go after AutoPlay went off"
+expect_shots_allowed
+e2e_log "crowded boards: $(game_count "$log" sky '"safe":false') of $(game_count "$log" sky) without a safe spot"
 press_record_stop
-press_check "$log:180:120"
+press_check "$first_log:180:120" "$log:180:120"
 e2e_log "learning test passed; pictures and the game's log in $out"

@@ -23,6 +23,15 @@ struct AimState {
     clearanceLimit = kFullClearance;
   }
 
+  // The board is read with another picture from now on: a candidate found with the old one is
+  // not confirmed, and no shot is due until a new one is.
+  void ForgetCandidate() {
+    previousBest = 0.0f;
+    previousCandidate = {-1, -1};
+    previousDistances.clear();
+    aimHoldTime = 0;
+  }
+
   // Least distance from an aim point to the nearest plain object; relaxed to 50 and 25 while
   // no shot is made.
   int32_t clearanceLimit = kFullClearance;

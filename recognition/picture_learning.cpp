@@ -1,6 +1,8 @@
 #include "recognition/picture_learning.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "pixels/bitmap_hash.h"
@@ -43,7 +45,7 @@ bool ShowsAPictureAt(const Bitmap& snapshot, Point anchor) {
 
 void PictureLearning::Adopt(int resourceId, Bitmap picture) {
   capture_.UsePicture(resourceId, std::move(picture));
-  learned_.insert(resourceId);
+  if (resourceId != resource::kEmptyBoard) families_.Hold(resourceId);
 }
 
 void PictureLearning::Located(Point anchor, PixelSize windowSize) {
@@ -89,10 +91,42 @@ bool PictureLearning::LearnMarkers(WindowHandle window, PixelSize windowSize) {
   gameSeen_ = anchor.has_value();
   fruitlessLooks_ = anchor ? 0 : fruitlessLooks_ + 1;
   if (!anchor) return false;
-  const bool anchorLookKnown = learned_.count(kPrimaryMarkerIds[0]) != 0;
-  const std::vector<LearnedPicture> pictures = CutMarkerPictures(capture_, window, *anchor, anchorLookKnown);
-  for (const LearnedPicture& learned : pictures) Use(learned.id, learned.picture);
-  return !pictures.empty();
+  const std::vector<MarkerSample> samples = CutMarkerSamples(capture_, window, *anchor);
+  LearnSamples(samples);
+  return !samples.empty();
+}
+
+bool PictureLearning::FoundByPicturesInUse(const MarkerSample& sample) const {
+  const int tolerance = FamilyTolerance(sample.family);
+  for (const int id : FamilyIds(sample.family)) {
+    const Bitmap& inUse = capture_.Resource(id);
+    const Bitmap cut = CutPicture(sample.picture, id);
+    if (!inUse || inUse.BitsPerPixel() != 24 || inUse.Width() != cut.Width() || inUse.Height() != cut.Height()) continue;
+    bool found = true;
+    for (int32_t y = 0; y < cut.Height() && found; ++y) {
+      const uint8_t* p = inUse.TopRow(y);
+      const uint8_t* q = cut.TopRow(y);
+      for (int32_t b = 0; b < 3 * cut.Width() && found; ++b) found = std::abs(p[b] - q[b]) <= tolerance;
+    }
+    if (found) return true;
+  }
+  return false;
+}
+
+void PictureLearning::LearnSamples(const std::vector<MarkerSample>& samples) {
+  bool added = false;
+  for (const MarkerSample& sample : samples) {
+    if (!FoundByPicturesInUse(sample)) added = families_.Add(sample) || added;
+  }
+  if (!added) return;
+  // A new look may take an id another held: each id's picture is what the families now give it.
+  for (const LearnedPicture& learned : families_.Pictures()) {
+    const uint32_t hash = HashBitmap(learned.picture);
+    const auto known = learnedHashes_.find(learned.id);
+    if (known != learnedHashes_.end() && known->second == hash) continue;
+    learnedHashes_[learned.id] = hash;
+    Use(learned.id, learned.picture);
+  }
 }
 
 void PictureLearning::LearnFromLook(const ScreenSignature& signature, WindowHandle window, Point anchor) {
@@ -106,11 +140,9 @@ void PictureLearning::LearnFromLook(const ScreenSignature& signature, WindowHand
     if (IsSeen(signature, position)) return;
   }
   // Whether it is distinctive only the whole window tells: taken when the look shows a button.
-  if (!FindButtonEdge(capture_, window, OffsetRect(kGameOverSearchOffsets, anchor))) return;
+  if (!FindButtonEdge(capture_, window, OffsetRect(kGameOverSearchOffsets, anchor), anchor)) return;
   if (!capture_.HoldsWholeWindow()) capture_.SnapshotWindow(window);
-  for (const LearnedPicture& learned : CutDisplacedButtonPicture(capture_, window, anchor)) {
-    Use(learned.id, learned.picture);
-  }
+  LearnSamples(CutDisplacedButtonSample(capture_, window, anchor));
 }
 
 void PictureLearning::LearnBoard(WindowHandle window, Point anchor) {
@@ -119,17 +151,14 @@ void PictureLearning::LearnBoard(WindowHandle window, Point anchor) {
     if (EmptyBoardFits(board, capture_.Resource(resource::kEmptyBoard))) return;
     board_.emplace();
   }
-  if (!board_->Add(board)) return;
-  if (!board_->Stable()) {
-    capture_.UsePicture(resource::kEmptyBoard, board_->Board().Clone());
-    return;
-  }
+  // Until the median settles it may still hold things of the sky: the aim waits for it.
+  if (!board_->Add(board) || !board_->Stable()) return;
   Use(resource::kEmptyBoard, board_->Board());
   board_.reset();
 }
 
 void PictureLearning::Use(int resourceId, const Bitmap& picture) {
-  Adopt(resourceId, picture.Clone());
+  capture_.UsePicture(resourceId, picture.Clone());
   if (options_.shelf) options_.shelf->Keep(resourceId, picture);
 }
 

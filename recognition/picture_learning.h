@@ -1,16 +1,17 @@
 #pragma once
 // Learning the game's own pictures from its screen, for a game whose pictures are not the
 // program's: its markers from a snapshot in which the probes' hash values fix the anchor, and its
-// empty board from looks at its ready board. What is learned is used at once, in place of the
-// program's pictures, and kept on the shelf for the next start.
+// empty board from looks at its ready board. What is learned is used in place of the program's
+// pictures (the board once its looks agree on it) and kept on the shelf for the next start.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <set>
 
 #include "pixels/screen_capture.h"
 #include "platform/geometry.h"
 #include "recognition/board_learning.h"
+#include "recognition/marker_families.h"
 #include "recognition/picture_shelf.h"
 #include "recognition/screen_signature.h"
 
@@ -39,11 +40,14 @@ class PictureLearning {
   // and takes the marker pictures its screen shows. True when it learned a picture.
   bool LearnMarkers(WindowHandle window, PixelSize windowSize);
   // A located look, probed: learns the empty board from ready boards that the board picture in
-  // use does not fit, using the best board so far meanwhile; and the look of a displaced "Play
-  // Again" button on a screen where nothing else shows.
+  // use does not fit, taking it into use once the looks agree on it; and the look of a displaced
+  // "Play Again" button on a screen where nothing else shows.
   void LearnFromLook(const ScreenSignature& signature, WindowHandle window, Point anchor);
   // The game is on screen but its pictures are still being learned.
   bool Learning() const { return gameSeen_ || board_.has_value(); }
+  // The board picture in use does not fit the game's board and its own is not settled yet: no
+  // point of the board is known to be open sky.
+  bool LearningBoard() const { return board_.has_value(); }
 
  private:
   // The anchor the probes' hash values fix in the snapshot: two different pictures agreeing on it;
@@ -52,6 +56,9 @@ class PictureLearning {
   // was last located in a window of the same size.
   std::optional<Point> FindAnchorByHashes(WindowHandle window, PixelSize windowSize) const;
   void LearnBoard(WindowHandle window, Point anchor);
+  // Takes the samples that the pictures in use do not find, and uses what the families then hold.
+  void LearnSamples(const std::vector<MarkerSample>& samples);
+  bool FoundByPicturesInUse(const MarkerSample& sample) const;
   void Use(int resourceId, const Bitmap& picture);
 
   // A searched piece as far as telling a change goes: its picture's hash and its size.
@@ -71,7 +78,8 @@ class PictureLearning {
   PixelSize lastWindowSize_;
   bool gameSeen_ = false;
   std::optional<BoardLearner> board_;  // while the board is being learned
-  std::set<int> learned_;              // the resources a learned picture stands for
+  MarkerFamilies families_;
+  std::map<int, uint32_t> learnedHashes_;  // the hash of each marker picture learned and in use
 };
 
 }  // namespace zephyrin

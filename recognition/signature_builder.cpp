@@ -12,7 +12,13 @@ ScreenSignature GameScreen::BuildSignature() {
   if (mouse_.IsPrimaryButtonDown()) return currentSignature_;
   RunProbes(currentSignature_);
   learning_.LearnFromLook(currentSignature_, gameWindow_, anchor_);
-  aimPoint_ = ComputeAim(aim_, capture_, gameWindow_, anchor_, currentSignature_, platform_.clock.TickCount());
+  if (learning_.LearningBoard()) {
+    // No picture of the empty board fits yet: nothing on the board is known to be sky.
+    aim_.ForgetCandidate();
+    aimPoint_ = kNoAimPoint;
+  } else {
+    aimPoint_ = ComputeAim(aim_, capture_, gameWindow_, anchor_, currentSignature_, platform_.clock.TickCount());
+  }
   TakeRegionSnapshots(currentSignature_);
   return currentSignature_;
 }

@@ -10,7 +10,8 @@
 #   - zoomed to 110 % and 125 % (Ctrl+plus) and at a device scale of 1.5 inspect locates no game and
 #     would press nothing; Ctrl+0 makes the canvas exact again;
 #   - scrolled by the keyboard, the part of the canvas in view is where the page's view line puts it;
-#   - inspect --learn on captures of the alt art learns pictures equal to the alt art's own.
+#   - inspect --learn on captures of the alt art learns the alt art's letters and board, and button
+#     pictures with which every screen reads as the log says.
 # Captures, crops and logs stay in WORKDIR.
 #
 # Usage: browser_test.sh chromium|firefox TOOLS WEB WORKDIR
@@ -274,6 +275,7 @@ check_screen() {
   local expected actual
   expected=$(printf 'anchor: %d %d\nsignature: %s\nfinal: %d\nround: %d' \
     $((view_x - win_x + left + anchor_x)) $((view_y - win_y + top + anchor_y)) "$signature" "$final" "$round")
+  echo "$expected" >"$work/$name.reading"
   actual=$("$tools/inspect" "$work/$name.window.bmp" --art "$art" | grep -v '^aim: ' || true)
   if [ "$actual" = "$expected" ]; then
     echo "ok   $name: inspect reads the window as the log says"
@@ -394,16 +396,53 @@ for seed in 11 12 13 14 15 16 17; do
 done
 learnt="$work/learnt"
 "$tools/artgen" --out "$work/alt-art" --art alt
-if "$tools/inspect" --learn "$learnt" "${learn_shots[@]}" >"$work/learnt.txt"; then
-  for id in 998 997 157 166 167 169; do
-    if [ ! -f "$learnt/$id.bmp" ]; then
-      fail "learnt $id: not learnt"
-    elif count=$(compare -metric AE "$learnt/$id.bmp" "$work/alt-art/$id.bmp" null: 2>&1) && [ "$count" = 0 ]; then
-      echo "ok   learnt $id equals the alt art's picture"
+# The ids of one family stand for each other (the reader searches them all, in order), so each
+# family's learned pictures must be the pictures the art draws for it, under whichever of its ids.
+same_picture() {
+  local count
+  count=$(compare -metric AE "$1" "$2" null: 2>&1) && [ "$count" = 0 ]
+}
+learnt_family() {  # the art's pictures the screens show | the family's ids
+  local drawn=$1 ids=$2 id art kept=0
+  for id in $ids; do [ -f "$learnt/$id.bmp" ] && kept=$((kept + 1)); done
+  for art in $drawn; do
+    local found=
+    for id in $ids; do
+      [ -f "$learnt/$id.bmp" ] && same_picture "$learnt/$id.bmp" "$work/alt-art/$art.bmp" && found=$id
+    done
+    if [ -n "$found" ]; then
+      echo "ok   the alt art's $art is learnt (as $found)"
     else
-      fail "learnt $id differs from the alt art's picture: $count"
+      fail "the alt art's $art is not among the learnt pictures of $ids"
     fi
   done
+  local expected
+  expected=$(wc -w <<<"$drawn")
+  [ "$kept" = "$expected" ] || fail "$kept pictures learnt for $ids, where the screens show $expected"
+}
+# The start and play-again buttons are cut at the sizes of the ids their looks are given, which need
+# not be the art's: what they must do is read every screen as the page's log says, with nothing
+# but the learnt pictures.
+read_with_learnt() {
+  local reading name actual
+  for reading in "$work/$browser"-*-alt-1.reading; do
+    name=$(basename "$reading" .reading)
+    actual=$("$tools/inspect" "$work/$name.window.bmp" --pictures "$learnt" | grep -v '^aim: ' || true)
+    if [ "$actual" = "$(cat "$reading")" ]; then
+      echo "ok   $name: read with the learnt pictures as the log says"
+    else
+      fail "$name: read with the learnt pictures otherwise than the log says"
+      diff "$reading" <(echo "$actual") || true
+    fi
+  done
+}
+if "$tools/inspect" --learn "$learnt" "${learn_shots[@]}" >"$work/learnt.txt"; then
+  kept=$(ls "$learnt"/99[678].bmp 2>/dev/null | wc -l)
+  [ "$kept" = 2 ] || fail "$kept pictures learnt for the two buttons: $(ls "$learnt")"
+  learnt_family "157 166" "157 166"
+  learnt_family "167" "167 168 173"
+  learnt_family "169" "169"
+  read_with_learnt
 else
   fail "inspect --learn learned nothing: $(cat "$work/learnt.txt")"
 fi

@@ -207,11 +207,17 @@ TEST(LookCapture, ADisplacedPlayAgainSeenWhileLockedIsLearnedAlike) {
       sim.windows.Create({.className = "Chrome_WidgetWin_1", .title = "Game - Browser", .rect = {0, 0, 1024, 768}});
   sim.windows.SetPicture(window, gameOver.Picture().Clone());
   Readers readers(sim);
+  // The button's look goes to one of the primary pictures.
+  const auto primaryKept = [&] {
+    size_t kept = 0;
+    for (const int id : {998, 997, 996}) kept += readers.part.shelf.kept.count(id);
+    return kept;
+  };
   readers.ExpectSameLooks("game over", window);
-  ASSERT_EQ(readers.part.shelf.kept.count(997), 0u);
+  ASSERT_EQ(primaryKept(), 0u);
   sim.windows.SetPicture(window, displaced.Picture().Clone());
   readers.ExpectSameLooks("displaced", window);
-  EXPECT_EQ(readers.part.shelf.kept.count(997), 1u);
+  EXPECT_EQ(primaryKept(), 1u);
 }
 
 TEST(LookCapture, AGameInMotionReadsAsInTheWholeWindow) {

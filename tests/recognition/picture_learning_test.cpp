@@ -51,10 +51,10 @@ struct Learner {
   GameScreen screen;
 };
 
-// The game's window picture, drawn in the other art.
-Bitmap AltGamePicture(const std::string& opening, int32_t width, int32_t height) {
+// The game's window picture, drawn in the other art; each seed its own round on the board.
+Bitmap AltGamePicture(const std::string& opening, int32_t width, int32_t height, uint64_t seed = 3) {
   SimDesktop sim;
-  SimGameWindow game(sim, {.setup = {3, Pace::kFast, ParseStartScreen(opening).value(), {}, ArtSet::kAlt},
+  SimGameWindow game(sim, {.setup = {seed, Pace::kFast, ParseStartScreen(opening).value(), {}, ArtSet::kAlt},
                            .look = {.width = width, .height = height, .frame = {120, 90}},
                            .position = {0, 0}});
   return sim.windows.CaptureScreen(0, 0, width, height);
@@ -203,6 +203,32 @@ TEST(PictureLearning, WhereTheGameWasJustNowOnePictureIsEnough) {
   EXPECT_NE(learner.LocateWithin(13), 0);
   EXPECT_EQ(learner.screen.Anchor(), anchor);
   EXPECT_EQ(learner.shelf.kept.count(167), 1u);
+}
+
+// A board that the program's empty board does not fit is no place for a shot until the board
+// learned from it has settled: not on the first look, nor on the same look again, nor while new
+// rounds come. Once settled it is kept, and the aim shoots by it after two looks.
+TEST(PictureLearning, NoShotIsDueUntilTheLearnedBoardHasSettled) {
+  Rig rig;
+  const WindowHandle window = rig.AddWindow({100, 50, 1000, 800}, AltGamePicture("board", 901, 751, 1));
+  Learner learner(rig, true);
+  ASSERT_EQ(learner.LocateWithin(6), 6);
+  uint64_t seed = 1;
+  int looks = 0;
+  for (; seed <= 30 && learner.shelf.kept.count(169) == 0; ++seed) {
+    rig.sim.windows.SetPicture(window, AltGamePicture("board", 901, 751, seed));
+    for (int again = 0; again < 3; ++again, ++looks) {
+      const GameLook look = learner.screen.TakeLook();
+      ASSERT_TRUE(IsSeen(look.signature, 12)) << "the board is ready";
+      if (learner.shelf.kept.count(169) != 0) break;
+      EXPECT_FALSE(look.aim.HasPoint()) << "round " << seed << ", look " << again;
+      EXPECT_EQ(look.aim.holdTime, 0);
+      EXPECT_TRUE(learner.screen.Learning());
+    }
+  }
+  ASSERT_EQ(learner.shelf.kept.count(169), 1u) << "not settled after " << looks << " looks";
+  EXPECT_FALSE(learner.screen.Learning());
+  EXPECT_TRUE(learner.screen.TakeLook().aim.HasPoint()) << "the look after the one that settled it confirms";
 }
 
 // The whole window is captured and searched by its fingerprint only after a cycle in which a

@@ -104,6 +104,7 @@ void ScenarioRig::OnLogLine(const std::string& line) {
     // while it is ready, the gift's confirmation while it shows.
     const GroundTruth truth = game_->Truth();
     const auto shows = [&](size_t position) { return truth.signature[position] == 'X'; };
+    if (shows(12) && InsideInclusive(truth.board, p)) ++programShots_;
     bool inside = (shows(12) && InsideInclusive(truth.board, p)) ||
                   (truth.view == "confirm" && InsideExclusive(truth.confirm, p));
     for (size_t position = 0; position < 23 && !inside; ++position) {

@@ -94,6 +94,8 @@ class ScenarioRig {
   int PressesOutsideTheGame() const;
   // The program's shots on undisturbed boards, judged by the games' logs.
   const ShotJudge& Shots() const { return shots_; }
+  // Presses of the program on the ready board, disturbed or not.
+  int ProgramShots() const { return programShots_; }
 
   SimDesktop sim;
   ArtResources art;
@@ -113,6 +115,7 @@ class ScenarioRig {
   ShotJudge shots_;
   std::vector<std::string> stray_;
   int programPressesSeen_ = 0;
+  int programShots_ = 0;
 };
 
 }  // namespace zephyrin::testing
