@@ -5,6 +5,7 @@ ZEPHYRIN_PACKAGES=(
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
   clang libclang-rt-dev llvm
+  emscripten chromium firefox-esr
 )
 
 # The browser engine of the Wine end-to-end tests, from the npm registry: zephyrin_install_browser_engine.
