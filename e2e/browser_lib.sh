@@ -25,12 +25,13 @@ browser_serve() {
   BROWSER_LOG=$1
   [ -f "$BROWSER_PAGE_DIR/game.html" ] || e2e_fail "$out" "no page in $BROWSER_PAGE_DIR (zephyrin_build web builds it)"
   : >"$BROWSER_LOG"
+  rm -f "$out/page-server.out"
   python3 "$(dirname "${BASH_SOURCE[0]}")/../sim/web/serve.py" --root "$BROWSER_PAGE_DIR" --port 0 --log "$BROWSER_LOG" \
     >"$out/page-server.out" 2>&1 &
   E2E_PIDS+=("$!")
-  e2e_wait_for 30 grep -q '^serving http://127.0.0.1:[0-9]*/' "$out/page-server.out" ||
+  e2e_wait_for 30 grep -q '^serving http://127\.0\.0\.1:[0-9][0-9]*/$' "$out/page-server.out" ||
     e2e_fail "$out" "the page's server did not start: $(cat "$out/page-server.out")"
-  BROWSER_ADDRESS=$(sed -n '1s/^serving //p' "$out/page-server.out")
+  BROWSER_ADDRESS=$(grep -o -m1 'http://127\.0\.0\.1:[0-9][0-9]*/' "$out/page-server.out")
   e2e_log "the page is served at $BROWSER_ADDRESS"
 }
 
