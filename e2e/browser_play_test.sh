@@ -23,6 +23,7 @@ xdotool mousemove 1270 1010
 browser_start "seed=7&pace=human&boards=crowded" --x 0 --y 0 --width 800 --height 720
 read -r fx fy <<<"$(browser_frame)"
 e2e_log "the page's canvas in the browser's client area at $fx,$fy"
+browser_warm_up
 
 app_install "$out/app"
 app_start "$out/app"
