@@ -49,6 +49,7 @@ d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 e2e_wait_for 20 press_released || e2e_fail "$out" "a press was not let go after AutoPlay went off"
 sleep 3  # a hold under way when AutoPlay went off ends first
 faults=$(game_shot_faults "$log"); [ -z "$faults" ] || e2e_fail "$out" "shots the boards did not allow:"$'\n'"$faults"
+[ "$(game_count "$log" sky '"safe":false')" -gt 0 ] || e2e_fail "$out" "no board without a safe spot was shown"
 read -r games best tokens <<<"$(game_tally "$log")"
 e2e_log "$(game_summary "$log")"
 expect_status games "Games: $games" 10
