@@ -12,6 +12,9 @@ ZEPHYRIN_PACKAGES=(
   debian-faq developers-reference maint-guide git-doc cmake-doc
 )
 
+# The browser engine of the Wine end-to-end tests, from the npm registry: zephyrin_install_browser_engine.
+source "$(dirname "${BASH_SOURCE[0]}")/browser_engine.sh"
+
 # Installs whatever of the given packages is missing (apt-get update first).
 zephyrin_install_packages() {
   local missing=()
