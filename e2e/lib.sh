@@ -35,7 +35,10 @@ e2e_start_display() {
     local pid=$!
     local tries
     for tries in $(seq 1 100); do
-      if [ -e "/tmp/.X11-unix/X$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1; then
+      # Two tests may race for one number: the display is ours only when the server that holds its
+      # lock is the one started here.
+      if [ -e "/tmp/.X11-unix/X$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1 &&
+        [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$pid" ]; then
         E2E_PIDS+=("$pid")
         export DISPLAY=":$number"
         e2e_log "Xvfb on $DISPLAY (${width}x${height})"

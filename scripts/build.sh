@@ -5,6 +5,7 @@
 #     all       native, then windows
 #     sanitize  build/sanitize: clang with AddressSanitizer and UBSan, the whole native tree
 #     fuzz      build/fuzz:     clang with libFuzzer and the sanitizers, only the fuzz targets
+#     web       build/web:      emscripten, the reference game as a web page (game.html, sim/web/)
 zephyrin_build() {
   local which=${1:-all}
   local root
@@ -30,6 +31,11 @@ zephyrin_build() {
   if [ "$which" = fuzz ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$root/build/fuzz" -G Ninja -DZEPHYRIN_FUZZ=ON
     cmake --build "$root/build/fuzz" -j "$jobs" --target zephyrin_fuzzers
+  fi
+  # Debian's emcc runs on Debian's node modules; its cache ships the system libraries prebuilt.
+  if [ "$which" = web ]; then
+    NODE_PATH=/usr/share/nodejs emcmake cmake -S "$root/sim/web" -B "$root/build/web" -G Ninja
+    NODE_PATH=/usr/share/nodejs cmake --build "$root/build/web" -j "$jobs"
   fi
 }
 
