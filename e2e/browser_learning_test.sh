@@ -14,7 +14,6 @@ source "$(dirname "$0")/page_view_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 log=$out/game.log
-rm -f "$log"
 folder=$out/app/LearnedPictures
 
 capture() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
@@ -38,13 +37,14 @@ shots() { game_count "$log" shot; }
 more_shots_than() { [ "$(shots)" -gt "$1" ]; }
 steady_screen() { game_events "$log" screen | tail -1 | grep -q -e '"screen":"board-ready' -e '"screen":"intro'; }
 
-GAME_TITLE=$BROWSER_TITLE press_record_start
+browser_serve "$log"
+press_record_start
 app_install "$out/app"
 xdotool mousemove 1270 1010
-browser_start "$log" "seed=5&pace=fast&art=alt&start=start" --x 0 --y 0 --width 900 --height 720 ||
+browser_start "seed=5&pace=fast&art=alt&start=start" --x 0 --y 0 --width 900 --height 720 ||
   e2e_fail "$out" "the page did not show in the browser"
 e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
-read -r page_x page_y <<<"$(page_offset "$BROWSER_TITLE")"
+read -r page_x page_y <<<"$(page_offset)"
 
 app_start "$out/app"
 d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
@@ -72,5 +72,5 @@ expect_status games "Games: $games" 10
 expect_status best "Best: $best" 10
 expect_status tokens "Tokens: $tokens" 10
 press_record_stop
-press_check "$log:$page_x:$page_y"
+press_check "$log:$page_x:$page_y:page"
 e2e_log "browser learning test passed; pictures and the page's log in $out"

@@ -16,7 +16,6 @@ source "$(dirname "$0")/page_view_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 log=$out/game.log
-rm -f "$log"
 
 shots() { game_count "$log" shot; }
 more_shots_than() { [ "$(shots)" -gt "$1" ]; }
@@ -31,13 +30,14 @@ browser() { d find-title "$BROWSER_TITLE" \; "$@"; }
 browser_keys() { browser foreground @ \; keys "$@" >/dev/null || e2e_fail "$out" "cannot type $* into the browser"; }
 searching() { status message "Searching for game area" 0 2>/dev/null || status message "searching for game area" 0 2>/dev/null; }
 
-GAME_TITLE=$BROWSER_TITLE press_record_start
+browser_serve "$log"
+press_record_start
 app_install "$out/app"
 xdotool mousemove 1270 1010
-browser_start "$log" "seed=3&pace=human&boards=ordinary&start=start" --x 0 --y 0 --width 900 --height 720 ||
+browser_start "seed=3&pace=human&boards=ordinary&start=start" --x 0 --y 0 --width 900 --height 720 ||
   e2e_fail "$out" "the page did not show in the browser"
 e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
-read -r page_x page_y <<<"$(page_offset "$BROWSER_TITLE")"
+read -r page_x page_y <<<"$(page_offset)"
 e2e_log "the page at $page_x, $page_y of the browser's client area"
 
 # Zoomed to 125 % by the user before Zephyrin starts (two steps of Ctrl+plus: 110 %, 125 %).
@@ -88,13 +88,13 @@ expect_next_shot "scrolled back"
 
 # Closed in the middle of a game: "Game Not Found", and nothing pressed afterwards.
 page_wait_for_flight 120 || e2e_fail "$out" "no shot to close after"
-browser syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the browser did not close"
 gone=$(press_now)
+browser_close
 expect_status message "Game Not Found" 30
 sleep 5
 e2e_screenshot "$out/closed.png"
 press_none_between "$gone" "$(press_now)" "after the browser was closed"
 press_record_stop
-press_check "$log:$page_x:$page_y"
+press_check "$log:$page_x:$page_y:page"
 e2e_log "$(game_summary "$log")"
 e2e_log "browser view test passed; screenshots and the page's log in $out"

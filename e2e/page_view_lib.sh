@@ -1,6 +1,6 @@
 # The game's page in the browser as its log tells it: the page's zoom and scroll ("view" lines), the
-# screen it shows, and where the page lies in the browser's window. Sourced after lib.sh, app_lib.sh
-# and game_lib.sh; the script sets log (the page's log).
+# screen it shows, and where the page lies in the browser's window. Sourced after lib.sh, app_lib.sh,
+# game_lib.sh and browser_lib.sh; the script sets log (the page's log).
 
 # The last view line's zoom (percent, rounded) and vertical scroll (CSS pixels).
 page_zoom() { game_events "$log" view | tail -1 | sed -nE 's/.*"zoom":(-?[0-9.]+).*/\1/p' | awk '{ printf "%d\n", $1 + 0.5 }'; }
@@ -24,8 +24,9 @@ page_wait_for_flight() {
 
 # The page's place in the browser window's client area: "X Y" of its render window.
 page_offset() {
-  local window=$1 cx cy
-  read -r cx cy _ <<<"$(d find-title "$window" \; client-rect @ | tail -1)"
-  d find-title "$window" \; children @ | awk -v cx="$cx" -v cy="$cy" '
-    /"Chrome_RenderWidgetHostHWND"/ { n = split($0, f, " "); print f[n - 3] - cx, f[n - 2] - cy; exit }'
+  local client page
+  read -r -a client <<<"$(d find-title "$BROWSER_TITLE" \; client-rect @ | tail -1)"
+  read -r -a page <<<"$(browser_page_rect)"
+  [ "${#page[@]}" = 4 ] || e2e_fail "$out" "the browser has no page window"
+  echo "$((page[0] - client[0])) $((page[1] - client[1]))"
 }

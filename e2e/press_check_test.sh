@@ -38,7 +38,7 @@ recorded() {
 # check NAME EXPECTED(pass|fail) REASON: press_check on the log and the recording in the files.
 check() {
   local name=$1 expected=$2 reason=$3 result=pass
-  ( press_check "$page_log:0:52" ) 2>"$out/$name.err" || result=fail
+  ( press_check "$page_log:0:52:page" ) 2>"$out/$name.err" || result=fail
   e2e_expect "$name" "$result" "$expected" "$out"
   if [ "$expected" = fail ]; then
     grep -q -e "$reason" "$out/press-check.txt" || e2e_fail "$out" "$name: not refused for \"$reason\": $(cat "$out/press-check.txt")"

@@ -4,7 +4,7 @@
 #
 #   press_record_start          before the assistant can press; stopped at the end by press_record_stop
 #   press_check LOG:FX:FY ...   the game logs of the run in order, each with its frame's offset in the window;
-#                               for a page's log (one with "view" lines), the page's offset in the window
+#                               LOG:PX:PY:page for a web page's own log: PX PY the page's place in the window
 #   press_none_between T1 T2 WHAT   no press of the assistant's between two times (ms, date +%s%3N)
 
 PRESSES=$out/presses.txt
@@ -34,15 +34,15 @@ press_released() { [ "$(press_count injected down)" = "$(press_count injected up
 # the same points, each press on the game's window with nothing in front of it, and each press inside
 # something the game's screen of that moment takes a click on. The user's own presses (not injected)
 # are told apart: those that reached the game are matched to its log and otherwise left out.
-# A web page's log has "view" lines: from each on its points are canvas points (the frame's), the
-# canvas lies where the line says in the page, and a press received while the page is not at 100 %
-# is a fault.
+# A web page's own log (":page") has canvas points (the frame's), and "view" lines: from each on the
+# canvas lies where it says in the page. In every log, a press received while a view line says the
+# page is not at 100 % is a fault.
 press_check() {
   local game logs=() fx fy log program
   for game in "$@"; do
-    IFS=: read -r log fx fy <<<"$game"
+    IFS=: read -r log fx fy kind <<<"$game"
     logs+=("$log")
-    echo "#log $fx $fy"
+    echo "#log $fx $fy ${kind:-window}"
     cat "$log"
   done >"$out/press-logs.txt"
   program=$(cat <<'AWK'
@@ -77,9 +77,14 @@ BEGIN {
 }
 # The games' logs: every press and release received, with the screen showing then.
 # A point of the log is the window point x + ox, y + oy, and the frame point x - frx, y - fry.
-FNR == NR && /^#log / { fx = $2; fy = $3; view = ""; sig = ""; zoom = 100; ox = oy = 0; frx = fx; fry = fy; next }
+FNR == NR && /^#log / {
+  fx = $2; fy = $3; page = $4 == "page"; view = ""; sig = ""; zoom = 100
+  ox = oy = 0; frx = fx; fry = fy
+  next
+}
 FNR == NR && /"event":"view"/ {
   zoom = number($0, "zoom")
+  if (!page) next
   if (!match($0, /"canvas":\[[^]]*\]/)) { problem("a view line without the canvas: " $0); next }
   split(substr($0, RSTART + 10, RLENGTH - 11), canvas, ",")
   ox = fx + round(canvas[1]); oy = fy + round(canvas[2]); frx = fry = 0
