@@ -1,5 +1,6 @@
 #include "e2e/browser/browser_client.h"
 
+#include <cstdio>
 #include <string>
 
 namespace zbrowser {
@@ -23,6 +24,18 @@ BrowserClient::BrowserClient(BrowserEvents& events) : events_(events) {
     const EngineRef<engine::Browser> owned(browser);
     EventsOf(self).OnTitle(title != nullptr && title->text != nullptr ? std::wstring(title->text, title->length)
                                                                              : std::wstring());
+  };
+
+  // The page's console goes to standard error, for the tests' logs.
+  display_.api.on_console_message = [](engine::DisplayHandler*, engine::Browser* browser,
+                                       const engine::String* message, const engine::String* source, int line) {
+    const EngineRef<engine::Browser> owned(browser);
+    const auto text = [](const engine::String* s) {
+      return s != nullptr && s->text != nullptr ? std::wstring(s->text, s->length) : std::wstring();
+    };
+    std::fprintf(stderr, "console: %ls (%ls:%d)\n", text(message).c_str(), text(source).c_str(), line);
+    std::fflush(stderr);
+    return 0;
   };
 
   life_span_.api.on_after_created = [](engine::LifeSpanHandler* self, engine::Browser* browser) {

@@ -55,7 +55,14 @@ struct Settings {
 
 struct BrowserSettings {
   size_t size;
-  unsigned char unused_rest[304];
+  unsigned char unused_frame_rate[8];
+  String standard_font_family;
+  String fixed_font_family;
+  String serif_font_family;
+  String sans_serif_font_family;
+  String cursive_font_family;
+  String fantasy_font_family;
+  unsigned char unused_rest[152];
 };
 
 struct WindowInfo {
@@ -115,7 +122,9 @@ struct DisplayHandler {
   Counted base;
   void* unused_on_address_change;
   void (*on_title_change)(DisplayHandler* self, Browser* browser, const String* title);
-  void* unused_slots[5];
+  void* unused_favicon_to_status[4];
+  int (*on_console_message)(DisplayHandler* self, Browser* browser, const String* message, const String* source,
+                            int line);
 };
 
 struct LifeSpanHandler {
@@ -174,7 +183,10 @@ static_assert(offsetof(Settings, single_process) == 8 && offsetof(Settings, no_s
 static_assert(offsetof(Settings, cache_path) == 56 && offsetof(Settings, user_data_path) == 80);
 static_assert(offsetof(Settings, log_file) == 184 && offsetof(Settings, log_severity) == 208);
 static_assert(offsetof(Settings, resources_dir_path) == 240 && offsetof(Settings, locales_dir_path) == 264);
-static_assert(sizeof(BrowserSettings) == 312);
+static_assert(sizeof(BrowserSettings) == 312 && offsetof(BrowserSettings, standard_font_family) == 16);
+static_assert(offsetof(BrowserSettings, fixed_font_family) == 40 && offsetof(BrowserSettings, serif_font_family) == 64);
+static_assert(offsetof(BrowserSettings, sans_serif_font_family) == 88);
+static_assert(offsetof(BrowserSettings, cursive_font_family) == 112 && offsetof(BrowserSettings, fantasy_font_family) == 136);
 static_assert(sizeof(WindowInfo) == 88 && offsetof(WindowInfo, window_name) == 8 && offsetof(WindowInfo, style) == 32);
 static_assert(offsetof(WindowInfo, x) == 36 && offsetof(WindowInfo, width) == 44);
 static_assert(offsetof(WindowInfo, parent_window) == 56);
@@ -186,6 +198,7 @@ static_assert(offsetof(BrowserHost, get_window_handle) == 64);
 static_assert(offsetof(BrowserHost, get_zoom_level) == 96 && offsetof(BrowserHost, set_zoom_level) == 104);
 static_assert(sizeof(App) == 72 && offsetof(App, on_before_command_line_processing) == 32);
 static_assert(sizeof(DisplayHandler) == 88 && offsetof(DisplayHandler, on_title_change) == 40);
+static_assert(offsetof(DisplayHandler, on_console_message) == 80);
 static_assert(sizeof(LifeSpanHandler) == 72 && offsetof(LifeSpanHandler, on_after_created) == 40);
 static_assert(offsetof(LifeSpanHandler, do_close) == 56 && offsetof(LifeSpanHandler, on_before_close) == 64);
 static_assert(sizeof(KeyboardHandler) == 48 && offsetof(KeyboardHandler, on_pre_key_event) == 32);

@@ -47,6 +47,16 @@ bool HostWindow::Open() {
   info.parent_window = window_;
   engine::BrowserSettings settings{};
   settings.size = sizeof(settings);
+  // The engine's default families (Times New Roman, Arial...) are not on a Debian machine's Wine,
+  // and its renderer fails on the first text it lays out without them; DejaVu is.
+  std::wstring sans = L"DejaVu Sans", serif = L"DejaVu Serif", mono = L"DejaVu Sans Mono";
+  const engine::String sans_family{sans.data(), sans.size(), nullptr};
+  settings.standard_font_family = sans_family;
+  settings.sans_serif_font_family = sans_family;
+  settings.cursive_font_family = sans_family;
+  settings.fantasy_font_family = sans_family;
+  settings.serif_font_family = {serif.data(), serif.size(), nullptr};
+  settings.fixed_font_family = {mono.data(), mono.size(), nullptr};
   std::wstring url = options_.url;
   const engine::String address{url.data(), url.size(), nullptr};
   BrowserClient* const client_object = new BrowserClient(*this);

@@ -30,6 +30,7 @@ zbrowser::engine::Settings SettingsFor(const zbrowser::Options& options, std::ve
   zbrowser::engine::Settings settings{};
   settings.size = sizeof(settings);
   settings.no_sandbox = 1;
+  // One process per role, as a browser runs (the engine's default), as measured to work under Wine.
   paths = {options.engine_dir, options.engine_dir + L"\\locales"};
   if (!options.profile_dir.empty()) {
     paths.push_back(options.profile_dir + L"\\cache");
