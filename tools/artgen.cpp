@@ -1,5 +1,6 @@
 // artgen --out DIR: writes every bitmap resource as DIR/<id>.bmp and every icon as DIR/<id>.ico.
 // artgen --out DIR --dpi N: writes the main window's pictures drawn at N dpi as DIR/<id>.bmp.
+// artgen --out DIR --art builtin|alt: writes an art set's recognition pictures as DIR/<id>.bmp.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -7,15 +8,17 @@
 #include <string_view>
 
 #include "resources/art/art_catalogue.h"
+#include "resources/art/art_set.h"
 #include "resources/art/bmp_file.h"
 #include "resources/art/ico_file.h"
 #include "resources/art/icons.h"
+#include "resources/art/recognition_pictures.h"
 #include "resources/art/scaled_chrome.h"
 
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: artgen --out DIR [--dpi N]\n");
+  std::fprintf(stderr, "usage: artgen --out DIR [--dpi N | --art builtin|alt]\n");
   return 2;
 }
 
@@ -36,10 +39,18 @@ std::optional<int> ParseDpi(std::string_view text) {
 int main(int argc, char** argv) {
   if ((argc != 3 && argc != 5) || std::string_view(argv[1]) != "--out") return Usage();
   std::optional<int> dpi;
+  std::optional<zephyrin::ArtSet> art;
   if (argc == 5) {
-    if (std::string_view(argv[3]) != "--dpi") return Usage();
-    dpi = ParseDpi(argv[4]);
-    if (!dpi) return Usage();
+    const std::string_view option = argv[3];
+    if (option == "--dpi") {
+      dpi = ParseDpi(argv[4]);
+      if (!dpi) return Usage();
+    } else if (option == "--art") {
+      art = zephyrin::ParseArtSet(argv[4]);
+      if (!art) return Usage();
+    } else {
+      return Usage();
+    }
   }
   const std::filesystem::path out = argv[2];
   std::error_code error;
@@ -58,6 +69,13 @@ int main(int argc, char** argv) {
     for (const int id : zephyrin::ChromePictureIds()) {
       const std::filesystem::path path = out / (std::to_string(id) + ".bmp");
       report(zephyrin::WriteBmpFile(zephyrin::DrawChromePicture(id, *dpi), path.string()), path);
+    }
+    return failures == 0 ? 0 : 1;
+  }
+  if (art) {
+    for (const int id : zephyrin::RecognitionPictureIds()) {
+      const std::filesystem::path path = out / (std::to_string(id) + ".bmp");
+      report(zephyrin::WriteBmpFile(zephyrin::DrawRecognitionPicture(id, *art), path.string()), path);
     }
     return failures == 0 ? 0 : 1;
   }

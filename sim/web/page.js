@@ -144,6 +144,11 @@
     logView();
     draw();
     window.requestAnimationFrame(frame);
+    // The game's own moments come to the log also while the browser draws no frames.
+    window.setInterval(function () {
+      module._zweb_advance(game, now());
+      takeLog();
+    }, 100);
   }
 
   BalloonSkyModule().then(run);
