@@ -9,6 +9,7 @@
 #   browser_frame                       the canvas's top-left in the browser window's client area: "X Y"
 #   browser_window_log LOG              LOG with the page's points moved into the window's client area (for press_check)
 #   browser_close                       closes the browser as a user does and waits until it has ended
+#   browser_input_lag LOG               how late the page received the recorded presses: "median max" (ms)
 #
 # The page is titled as the reference game is, so the browser's window is titled "$GAME_TITLE - Chromium":
 # GAME_TITLE becomes that title, for the press recorder and the checks that look for the game's window.
@@ -25,12 +26,13 @@ browser_serve() {
   BROWSER_LOG=$1
   [ -f "$BROWSER_PAGE_DIR/game.html" ] || e2e_fail "$out" "no page in $BROWSER_PAGE_DIR (zephyrin_build web builds it)"
   : >"$BROWSER_LOG"
+  rm -f "$out/page-server.out"
   python3 "$(dirname "${BASH_SOURCE[0]}")/../sim/web/serve.py" --root "$BROWSER_PAGE_DIR" --port 0 --log "$BROWSER_LOG" \
     >"$out/page-server.out" 2>&1 &
   E2E_PIDS+=("$!")
-  e2e_wait_for 30 grep -q '^serving http://127.0.0.1:[0-9]*/' "$out/page-server.out" ||
+  e2e_wait_for 30 grep -q '^serving http://127\.0\.0\.1:[0-9][0-9]*/$' "$out/page-server.out" ||
     e2e_fail "$out" "the page's server did not start: $(cat "$out/page-server.out")"
-  BROWSER_ADDRESS=$(sed -n '1s/^serving //p' "$out/page-server.out")
+  BROWSER_ADDRESS=$(grep -o -m1 'http://127\.0\.0\.1:[0-9][0-9]*/' "$out/page-server.out")
   e2e_log "the page is served at $BROWSER_ADDRESS"
 }
 
@@ -87,4 +89,14 @@ browser_close() {
   e2e_driver "$build" find-title "$BROWSER_TITLE" \; syscommand @ close \; wait-gone @ 60 >/dev/null ||
     e2e_fail "$out" "the browser did not close"
   e2e_wait_for 60 bash -c "! kill -0 $BROWSER_PID 2>/dev/null" || e2e_fail "$out" "the browser did not end"
+}
+
+# How late the page received the presses and releases the recorder saw, one for one in order (the
+# recorder's clock and the page's are lined up at the pair received soonest): "median max" in ms.
+browser_input_lag() {
+  paste -d' ' <(awk '$1 !~ /^#/ { print $1 }' "$PRESSES") \
+    <(grep '"event":"mouse"' "$1" | grep '"kind":"\(down\|up\)"' | sed 's/.*"t":\([0-9]*\).*/\1/') |
+    awk 'NF == 2 { d[++n] = $2 - $1; if (n == 1 || d[n] < low) low = d[n] }
+      END { for (i = 1; i <= n; i++) print d[i] - low }' | sort -n |
+    awk '{ lag[NR] = $1 } END { print (NR ? lag[int((NR + 1) / 2)] : 0), (NR ? lag[NR] : 0) }'
 }

@@ -56,6 +56,8 @@ expect_status tokens "Tokens: $tokens" 10
 capture_app stopped
 capture_screen stopped
 press_record_stop
+read -r lag_median lag_max <<<"$(browser_input_lag "$log")"
+e2e_log "the page received the presses $lag_median ms late at the median, $lag_max ms at most"
 browser_window_log "$log" >"$out/game-in-window.log"
 press_check "$out/game-in-window.log:$fx:$fy"
 browser_close

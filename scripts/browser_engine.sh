@@ -12,6 +12,8 @@ zephyrin_browser_engine_dir() {
 }
 
 zephyrin_install_browser_engine() {
+  # The host lays out the page's text in DejaVu: Wine has none of the engine's default families.
+  zephyrin_install_packages fonts-dejavu-core
   local dir
   dir=$(zephyrin_browser_engine_dir)
   [ -f "$dir/bin/win/libcef.dll" ] && [ -f "$dir/.complete" ] && return 0
