@@ -37,7 +37,6 @@ shots() { game_count "$log" shot; }
 more_shots_than() { [ "$(shots)" -gt "$1" ]; }
 steady_screen() { game_events "$log" screen | tail -1 | grep -q -e '"screen":"board-ready' -e '"screen":"intro'; }
 
-rm -f "$out/page-server.out"  # a stale address would be read before the server writes its own
 browser_serve "$log"
 press_record_start
 app_install "$out/app"

@@ -30,7 +30,6 @@ browser() { d find-title "$BROWSER_TITLE" \; "$@"; }
 browser_keys() { browser foreground @ \; keys "$@" >/dev/null || e2e_fail "$out" "cannot type $* into the browser"; }
 searching() { status message "Searching for game area" 0 2>/dev/null || status message "searching for game area" 0 2>/dev/null; }
 
-rm -f "$out/page-server.out"  # a stale address would be read before the server writes its own
 browser_serve "$log"
 press_record_start
 app_install "$out/app"
