@@ -35,7 +35,8 @@ PY
 }
 shots() { game_count "$log" shot; }
 more_shots_than() { [ "$(shots)" -gt "$1" ]; }
-steady_screen() { game_events "$log" screen | tail -1 | grep -q -e '"screen":"board-ready' -e '"screen":"intro'; }
+# A screen that stays until it is clicked or shot at: no balloon on its way, whose end may still count.
+steady_screen() { ! game_events "$log" screen | tail -1 | grep -q -E '"screen":"(board-inflating|board-flight|board-popped)"'; }
 
 browser_serve "$log"
 press_record_start
