@@ -8,6 +8,7 @@
 #                                       --height --zoom) and waits for its window and the page's first view line
 #   browser_frame                       the canvas's top-left in the browser window's client area: "X Y"
 #   browser_window_log LOG              LOG with the page's points moved into the window's client area (for press_check)
+#   browser_warm_up                     the user's pointer on and off PLAY of the start screen a few times
 #   browser_close                       closes the browser as a user does and waits until it has ended
 #   browser_input_lag LOG               how late the page received the recorded presses: "median max" (ms)
 #
@@ -84,6 +85,24 @@ browser_window_log() {
     }
     { print }' "$1"
 }
+
+# The engine compiles the page's drawing code as it first runs it, and a first frame takes it up to
+# a second, in which the page takes no input: a user's pointer on PLAY and off it, on the canvas, a
+# few times (each a new frame), then out of the way, so that the assistant's first presses meet a
+# page that answers.
+browser_warm_up() {
+  local client frame spot moves
+  read -r -a client <<<"$(e2e_driver "$build" find-title "$BROWSER_TITLE" \; client-rect @ | tail -1)"
+  read -r -a frame <<<"$(browser_frame)"
+  for spot in "500 457" "320 300" "500 457" "320 300" "500 457" "320 300"; do
+    read -r sx sy <<<"$spot"
+    moves=$(game_count "$BROWSER_LOG" mouse '"kind":"move"')
+    xdotool mousemove $((client[0] + frame[0] + sx)) $((client[1] + frame[1] + sy))
+    e2e_wait_for 10 browser_log_has_more_moves_than "$moves" || e2e_log "the page did not see the pointer at $sx,$sy"
+  done
+  xdotool mousemove 1270 1010
+}
+browser_log_has_more_moves_than() { [ "$(game_count "$BROWSER_LOG" mouse '"kind":"move"')" -gt "$1" ]; }
 
 browser_close() {
   e2e_driver "$build" find-title "$BROWSER_TITLE" \; syscommand @ close \; wait-gone @ 60 >/dev/null ||

@@ -23,6 +23,7 @@ xdotool mousemove 1270 1010
 browser_start "seed=7&pace=human&boards=crowded" --x 0 --y 0 --width 800 --height 720
 read -r fx fy <<<"$(browser_frame)"
 e2e_log "the page's canvas in the browser's client area at $fx,$fy"
+browser_warm_up
 
 app_install "$out/app"
 app_start "$out/app"
@@ -48,6 +49,7 @@ d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 e2e_wait_for 20 press_released || e2e_fail "$out" "a press was not let go after AutoPlay went off"
 sleep 3  # a hold under way when AutoPlay went off ends first
 faults=$(game_shot_faults "$log"); [ -z "$faults" ] || e2e_fail "$out" "shots the boards did not allow:"$'\n'"$faults"
+[ "$(game_count "$log" sky '"safe":false')" -gt 0 ] || e2e_fail "$out" "no board without a safe spot was shown"
 read -r games best tokens <<<"$(game_tally "$log")"
 e2e_log "$(game_summary "$log")"
 expect_status games "Games: $games" 10

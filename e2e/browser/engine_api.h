@@ -47,7 +47,7 @@ struct Settings {
   unsigned char unused_cookies_to_locale[80];
   String log_file;
   LogSeverity log_severity;
-  unsigned char unused_javascript_flags[28];
+  String javascript_flags;
   String resources_dir_path;
   String locales_dir_path;
   unsigned char unused_rest[48];
@@ -182,6 +182,7 @@ static_assert(sizeof(Settings) == 336);
 static_assert(offsetof(Settings, single_process) == 8 && offsetof(Settings, no_sandbox) == 12);
 static_assert(offsetof(Settings, cache_path) == 56 && offsetof(Settings, user_data_path) == 80);
 static_assert(offsetof(Settings, log_file) == 184 && offsetof(Settings, log_severity) == 208);
+static_assert(offsetof(Settings, javascript_flags) == 216);
 static_assert(offsetof(Settings, resources_dir_path) == 240 && offsetof(Settings, locales_dir_path) == 264);
 static_assert(sizeof(BrowserSettings) == 312 && offsetof(BrowserSettings, standard_font_family) == 16);
 static_assert(offsetof(BrowserSettings, fixed_font_family) == 40 && offsetof(BrowserSettings, serif_font_family) == 64);

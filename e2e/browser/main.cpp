@@ -37,6 +37,10 @@ zbrowser::engine::Settings SettingsFor(const zbrowser::Options& options, std::ve
     paths.push_back(options.profile_dir + L"\\user-data");
     paths.push_back(options.profile_dir + L"\\engine.log");
   }
+  // The game's page is compiled C++ (not validated asm.js): the engine's default compiler draws one
+  // of its frames in about a second here, its newer one (TurboFan) in about a sixth of that.
+  paths.push_back(L"--turbo");
+  settings.javascript_flags = Borrow(paths.back());
   settings.resources_dir_path = Borrow(paths[0]);
   settings.locales_dir_path = Borrow(paths[1]);
   settings.log_severity = zbrowser::engine::kLogDisable;
