@@ -45,6 +45,7 @@ xdotool mousemove 1270 1010
 browser_start "seed=5&pace=fast&art=alt&start=start" --x 0 --y 0 --width 900 --height 720 ||
   e2e_fail "$out" "the page did not show in the browser"
 e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
+browser_warm_up
 read -r page_x page_y <<<"$(page_offset)"
 
 app_start "$out/app"

@@ -37,6 +37,7 @@ xdotool mousemove 1270 1010
 browser_start "seed=3&pace=human&boards=ordinary&start=start" --x 0 --y 0 --width 900 --height 720 ||
   e2e_fail "$out" "the page did not show in the browser"
 e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
+browser_warm_up
 read -r page_x page_y <<<"$(page_offset)"
 e2e_log "the page at $page_x, $page_y of the browser's client area"
 
