@@ -3,7 +3,8 @@
 # reference game's log. Sourced after lib.sh, app_lib.sh and game_lib.sh; the script sets build and out.
 #
 #   press_record_start          before the assistant can press; stopped at the end by press_record_stop
-#   press_check LOG:FX:FY ...   the game logs of the run in order, each with its frame's offset in the window
+#   press_check LOG:FX:FY ...   the game logs of the run in order, each with its frame's offset in the window;
+#                               LOG:PX:PY:page for a web page's own log: PX PY the page's place in the window
 #   press_none_between T1 T2 WHAT   no press of the assistant's between two times (ms, date +%s%3N)
 
 PRESSES=$out/presses.txt
@@ -33,12 +34,15 @@ press_released() { [ "$(press_count injected down)" = "$(press_count injected up
 # the same points, each press on the game's window with nothing in front of it, and each press inside
 # something the game's screen of that moment takes a click on. The user's own presses (not injected)
 # are told apart: those that reached the game are matched to its log and otherwise left out.
+# A web page's own log (":page") has canvas points (the frame's), and "view" lines: from each on the
+# canvas lies where it says in the page. In every log, a press received while a view line says the
+# page is not at 100 % is a fault.
 press_check() {
   local game logs=() fx fy log program
   for game in "$@"; do
-    IFS=: read -r log fx fy <<<"$game"
+    IFS=: read -r log fx fy kind <<<"$game"
     logs+=("$log")
-    echo "#log $fx $fy"
+    echo "#log $fx $fy ${kind:-window}"
     cat "$log"
   done >"$out/press-logs.txt"
   program=$(cat <<'AWK'
@@ -64,19 +68,35 @@ function field(line, key,   text) {
   gsub(/"/, "", text)
   return text
 }
+function number(line, key) { return match(line, "\"" key "\":-?[0-9.]+") ? substr(line, RSTART + length(key) + 3, RLENGTH - length(key) - 3) + 0 : "" }
+function round(value) { return value < 0 ? -int(-value + 0.5) : int(value + 0.5) }
 function problem(text) { problems++; if (problems <= 10) print "  " text }
 BEGIN {
   split("1 314 274 2 299 290 3 314 269 5 314 352 6 316 357 7 314 362 8 309 384 9 485 341 10 314 307", p, " ")
   for (i = 1; i <= 27; i += 3) { popup_l["popup-" p[i]] = p[i + 1]; popup_t["popup-" p[i]] = p[i + 2] }
 }
 # The games' logs: every press and release received, with the screen showing then.
-FNR == NR && /^#log / { fx = $2; fy = $3; view = ""; sig = ""; next }
+# A point of the log is the window point x + ox, y + oy, and the frame point x - frx, y - fry.
+FNR == NR && /^#log / {
+  fx = $2; fy = $3; page = $4 == "page"; view = ""; sig = ""; zoom = 100
+  ox = oy = 0; frx = fx; fry = fy
+  next
+}
+FNR == NR && /"event":"view"/ {
+  zoom = number($0, "zoom")
+  if (!page) next
+  if (!match($0, /"canvas":\[[^]]*\]/)) { problem("a view line without the canvas: " $0); next }
+  split(substr($0, RSTART + 10, RLENGTH - 11), canvas, ",")
+  ox = fx + round(canvas[1]); oy = fy + round(canvas[2]); frx = fry = 0
+  next
+}
 FNR == NR && /"event":"screen"/ { view = field($0, "screen"); sig = field($0, "signature"); next }
 FNR == NR && /"event":"mouse"/ {
   kind = field($0, "kind")
   if (kind != "down" && kind != "up") next
-  n++; gkind[n] = kind; gbutton[n] = field($0, "button"); gx[n] = field($0, "x") + 0; gy[n] = field($0, "y") + 0
-  gview[n] = view; gsig[n] = sig; gfx[n] = fx; gfy[n] = fy; gline[n] = $0
+  n++; gkind[n] = kind; gbutton[n] = field($0, "button"); gx[n] = field($0, "x") + ox; gy[n] = field($0, "y") + oy
+  gview[n] = view; gsig[n] = sig; gfx[n] = frx + ox; gfy[n] = fry + oy; gline[n] = $0
+  if (kind == "down" && round(zoom) != 100) problem("a press received while the page was at " zoom " %: " $0)
   next
 }
 FNR == NR { next }

@@ -15,6 +15,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddPressCommands(all);
     AddCertificateCommands(all);
     AddFitCommands(all);
+    AddKeyCommands(all);
     return all;
   }();
   return commands;

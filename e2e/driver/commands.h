@@ -27,6 +27,7 @@ void AddStatusCommands(std::vector<CommandSpec>& commands);
 void AddPressCommands(std::vector<CommandSpec>& commands);
 void AddCertificateCommands(std::vector<CommandSpec>& commands);
 void AddFitCommands(std::vector<CommandSpec>& commands);
+void AddKeyCommands(std::vector<CommandSpec>& commands);
 
 const std::vector<CommandSpec>& AllCommands();
 
