@@ -12,64 +12,18 @@ build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
 source "$(dirname "$0")/game_lib.sh"
 source "$(dirname "$0")/press_lib.sh"
+source "$(dirname "$0")/learning_lib.sh"
 trap e2e_cleanup EXIT
 app_test_setup
 rm -f "$out"/game*.log
 
 log=$out/game.log
 folder=$out/app/LearnedPictures
-message_is() { status message "$1" 0 2>/dev/null; }
 capture() { d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/$1.bmp")" >/dev/null && convert "$out/$1.bmp" "$out/$1.png"; }
 # Milliseconds since the epoch.
 now_ms() { date +%s%3N; }
-# A kept picture is a whole 24-bit BMP of the size its id has: "ID WIDTH HEIGHT".
-kept_picture_ok() {
-  python3 - "$folder/$1.bmp" "$2" "$3" <<'PY'
-import struct, sys
-data = open(sys.argv[1], 'rb').read()
-width, height = struct.unpack('<ii', data[18:26])
-bits, = struct.unpack('<H', data[28:30])
-pitch = (width * 3 + 3) // 4 * 4
-ok = data[:2] == b'BM' and bits == 24 and width == int(sys.argv[2]) and abs(height) == int(sys.argv[3])
-ok = ok and len(data) >= struct.unpack('<I', data[10:14])[0] + pitch * abs(height)
-sys.exit(0 if ok else 1)
-PY
-}
-# The user's shots while the board is learned: on each board ready for a while, at a point above the
-# band the assistant aims into (board rows 168 to 252), so that the log tells them apart.
-USER_SHOT_X=500 USER_SHOT_Y=290
-board_ready() { game_events "$log" screen | tail -1 | grep -q '"screen":"board-ready"'; }
-program_shot_count() { game_events "$log" shot | grep -vc "\"y\":$USER_SHOT_Y," || true; }
-# The game's log without the user's shots.
-program_shots_log() { grep -v -e "\"event\":\"shot\".*\"y\":$USER_SHOT_Y," "$1" >"$2" || true; }
-learn_board_by_hand() {
-  local deadline=$((SECONDS + $1)) ready_since="" hand=0 before
-  before=$(program_shot_count)
-  while ! kept_picture_ok 169 560 281; do
-    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "$out" "the board was not learned ($hand shots of the user's)"
-    [ "$(program_shot_count)" = "$before" ] || e2e_fail "$out" "a shot of the assistant's while the board was learned"
-    if board_ready && message_is "Learning the game..."; then
-      [ -n "$ready_since" ] || ready_since=$SECONDS
-      if [ $((SECONDS - ready_since)) -ge 2 ]; then
-        xdotool mousemove "$USER_SHOT_X" "$USER_SHOT_Y" mousedown 1 sleep 0.4 mouseup 1 mousemove 1270 1010
-        hand=$((hand + 1)) ready_since=""
-      fi
-    else
-      ready_since=""
-    fi
-    sleep 0.5
-  done
-  e2e_log "the board learned after $hand shots of the user's, none of the assistant's"
-}
-# Every shot of the assistant's where the board allowed it (some are wanted).
-expect_shots_allowed() {
-  local faults
-  program_shots_log "$log" "$out/program-shots.log"
-  faults=$(game_shot_faults "$out/program-shots.log")
-  [ -z "$faults" ] || e2e_fail "$out" "shots the boards did not allow:"$'\n'"$faults"
-  [ "$(game_count "$out/program-shots.log" shot)" -gt 0 ] || e2e_fail "$out" "no shot of the assistant's"
-  e2e_log "$(game_count "$out/program-shots.log" shot) shots of the assistant's, each where the board allowed"
-}
+# The user's shots while the board is learned, at a screen point the log gives as it is.
+USER_SHOT_X=500 USER_SHOT_Y=290 USER_SHOT_LOG_Y=290
 
 # Counts as the game logs them since the program's start (line $1 of the log on), once a steady
 # screen shows (an end screen may not have been read yet).
