@@ -24,15 +24,13 @@ PY
 }
 
 # A ready board on which the assistant has nothing to click (no button of positions 0 to 11, no
-# corner button 14 or 15, nor 13 while 16 or 22 shows): the user's shot then cannot meet one of its
-# presses on a changing screen.
+# corner button 13 to 15): the user's shot then cannot meet one of its presses on a changing screen.
 board_ready() {
   local last signature
   last=$(game_events "$log" screen | tail -1)
   grep -q '"screen":"board-ready"' <<<"$last" || return 1
   signature=$(sed -n 's/.*"signature":"\([X.]*\)".*/\1/p' <<<"$last")
-  [ "${signature:0:12}" = "............" ] && [ "${signature:14:2}" = ".." ] &&
-    { [ "${signature:13:1}" = . ] || [ "${signature:16:1}${signature:22:1}" = .. ]; }
+  [ "${signature:0:12}" = "............" ] && [ "${signature:13:3}" = "..." ]
 }
 program_shot_count() { game_events "$log" shot | grep -vc "\"y\":$USER_SHOT_LOG_Y," || true; }
 # The game's log without the user's shots.
