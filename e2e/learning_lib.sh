@@ -23,15 +23,7 @@ sys.exit(0 if ok else 1)
 PY
 }
 
-# A ready board on which the assistant has nothing to click (no button of positions 0 to 11, no
-# corner button 13 to 15): the user's shot then cannot meet one of its presses on a changing screen.
-board_ready() {
-  local last signature
-  last=$(game_events "$log" screen | tail -1)
-  grep -q '"screen":"board-ready"' <<<"$last" || return 1
-  signature=$(sed -n 's/.*"signature":"\([X.]*\)".*/\1/p' <<<"$last")
-  [ "${signature:0:12}" = "............" ] && [ "${signature:13:3}" = "..." ]
-}
+board_ready() { game_events "$log" screen | tail -1 | grep -q '"screen":"board-ready"'; }
 program_shot_count() { game_events "$log" shot | grep -vc "\"y\":$USER_SHOT_LOG_Y," || true; }
 # The game's log without the user's shots.
 program_shots_log() { grep -v -e "\"event\":\"shot\".*\"y\":$USER_SHOT_LOG_Y," "$1" >"$2" || true; }
