@@ -24,14 +24,7 @@ more_shots_than() { [ "$(shots)" -gt "$1" ]; }
 steady_screen() { ! game_events "$log" screen | tail -1 | grep -q -E '"screen":"(board-inflating|board-flight|board-popped)"'; }
 
 browser_serve "$log"
-press_record_start
-app_install "$out/app"
-xdotool mousemove 1270 1010
-browser_start "seed=5&pace=fast&art=alt&start=start" --x 0 --y 0 --width 900 --height 720 ||
-  e2e_fail "$out" "the page did not show in the browser"
-e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
-browser_warm_up
-read -r page_x page_y <<<"$(page_offset)"
+page_open "seed=5&pace=fast&art=alt&start=start"
 # The user's shots at canvas point (460, 290): board row 142, above the band the assistant aims into.
 read -r -a client <<<"$(d find-title "$BROWSER_TITLE" \; client-rect @ | tail -1)"
 read -r -a frame <<<"$(browser_frame)"

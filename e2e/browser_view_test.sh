@@ -31,14 +31,7 @@ browser_keys() { browser foreground @ \; keys "$@" >/dev/null || e2e_fail "$out"
 searching() { status message "Searching for game area" 0 2>/dev/null || status message "searching for game area" 0 2>/dev/null; }
 
 browser_serve "$log"
-press_record_start
-app_install "$out/app"
-xdotool mousemove 1270 1010
-browser_start "seed=3&pace=human&boards=ordinary&start=start" --x 0 --y 0 --width 900 --height 720 ||
-  e2e_fail "$out" "the page did not show in the browser"
-e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
-browser_warm_up
-read -r page_x page_y <<<"$(page_offset)"
+page_open "seed=3&pace=human&boards=ordinary&start=start"
 e2e_log "the page at $page_x, $page_y of the browser's client area"
 
 # Zoomed to 125 % by the user before Zephyrin starts (two steps of Ctrl+plus: 110 %, 125 %).

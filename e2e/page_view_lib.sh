@@ -30,3 +30,16 @@ page_offset() {
   [ "${#page[@]}" = 4 ] || e2e_fail "$out" "the browser has no page window"
   echo "$((page[0] - client[0])) $((page[1] - client[1]))"
 }
+
+# The press recorder started, the program installed in $out/app, and the page of QUERY shown at
+# 100 % in a 900 x 720 browser at the screen's corner, warmed up; page_x and page_y are where its
+# page lies in the browser's client area.
+page_open() {
+  press_record_start
+  app_install "$out/app"
+  xdotool mousemove 1270 1010
+  browser_start "$1" --x 0 --y 0 --width 900 --height 720 || e2e_fail "$out" "the page did not show in the browser"
+  e2e_wait_for 30 page_at_zoom 100 || e2e_fail "$out" "the page did not report its view"
+  browser_warm_up
+  read -r page_x page_y <<<"$(page_offset)"
+}
