@@ -23,7 +23,14 @@ sys.exit(0 if ok else 1)
 PY
 }
 
-board_ready() { game_events "$log" screen | tail -1 | grep -q '"screen":"board-ready"'; }
+# A ready board without the corner button that the assistant plays as a sequence (click, then its
+# confirmation 100 ms later): a user's press inside that sequence leaves the confirmation showing
+# the button, which the assistant then clicks again.
+board_ready() {
+  local last
+  last=$(game_events "$log" screen | tail -1)
+  grep -q '"screen":"board-ready"' <<<"$last" && ! grep -q '"signature":"...............X' <<<"$last"
+}
 program_shot_count() { game_events "$log" shot | grep -vc "\"y\":$USER_SHOT_LOG_Y," || true; }
 # The game's log without the user's shots.
 program_shots_log() { grep -v -e "\"event\":\"shot\".*\"y\":$USER_SHOT_LOG_Y," "$1" >"$2" || true; }
