@@ -179,9 +179,10 @@ measure_window() {
   else
     fail "the page received no mouse move"
   fi
-  # A press held on the sky: the page receives it at the canvas pixel and the shot is logged there.
+  # A press held on the sky for 1.5 s: the page receives it at the canvas pixel and the shot is logged there.
+  # The page may take the down late on a busy machine; a hold of 500 ms or more still tells it from a click.
   local sx=$((view_x + $(whole "$(canvas_field 1)") + 300)) sy=$((view_y + $(whole "$(canvas_field 2)") + 348))
-  xdotool mousemove "$sx" "$sy" mousedown 1 sleep 0.4 mouseup 1
+  xdotool mousemove "$sx" "$sy" mousedown 1 sleep 1.5 mouseup 1
   # Out of the window, so nothing hovers.
   xdotool mousemove 1599 1199
   if e2e_wait_for 10 shot_logged; then
@@ -190,7 +191,7 @@ measure_window() {
     up=$(page_lines | grep '"kind":"up"' | tail -n 1)
     shot=$(page_lines | grep '"event":"shot"' | tail -n 1)
     if [ "$(json_number x <<<"$down") $(json_number y <<<"$down") $(json_number x <<<"$shot") $(json_number y <<<"$shot")" = \
-      "300 348 300 348" ] && grep -q '"button":"left"' <<<"$down$up" && [ "$(json_number held <<<"$up")" -ge 300 ]; then
+      "300 348 300 348" ] && grep -q '"button":"left"' <<<"$down$up" && [ "$(json_number held <<<"$up")" -ge 500 ]; then
       echo "ok   a press held on the sky comes to the page at its canvas pixel and makes a shot there"
     else
       fail "a press held on canvas pixel 300,348 came to the page as: $down $up $shot"
