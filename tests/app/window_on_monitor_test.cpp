@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "tests/support/geometry_text.h"
 
 namespace zephyrin {
 namespace {
+
+using testing::Text;
 
 // A primary monitor with a taskbar at its bottom, and a shorter one to its left.
 const std::vector<MonitorArea> kMonitors = {
@@ -33,9 +36,9 @@ TEST(WindowOnMonitor, AWindowIsPushedWholeIntoTheWorkAreaItOverlapsMostOrTheNear
       {"taller than the work area", {10, -100, 237, 1200}, {10, 0, 237, 1300}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(WholeOnAMonitor(c.window, kMonitors), c.expected) << c.name;
+    EXPECT_EQ(Text(WholeOnAMonitor(c.window, kMonitors)), Text(c.expected)) << c.name;
   }
-  EXPECT_EQ(WholeOnAMonitor({5000, 0, 5100, 100}, {}), (Rect{5000, 0, 5100, 100})) << "no monitors";
+  EXPECT_EQ(Text(WholeOnAMonitor({5000, 0, 5100, 100}, {})), Text(Rect{5000, 0, 5100, 100})) << "no monitors";
 }
 
 TEST(WindowOnMonitor, KeepingAWindowMovesItOnlyWhenItIsNotWholeAndLeavesAMinimisedOneToTheSystem) {
@@ -47,9 +50,9 @@ TEST(WindowOnMonitor, KeepingAWindowMovesItOnlyWhenItIsNotWholeAndLeavesAMinimis
   const WindowHandle minimised =
       sim.windows.Create({.title = "c", .rect = {1800, 100, 2027, 428}, .minimized = true});
   for (const WindowHandle w : {across, whole, minimised, WindowHandle{0x9999}}) KeepWholeOnAMonitor(sim.windows, w);
-  EXPECT_EQ(sim.windows.WindowRect(across), (Rect{1693, 100, 1920, 428}));
-  EXPECT_EQ(sim.windows.WindowRect(whole), (Rect{10, 10, 237, 338}));
-  EXPECT_EQ(sim.windows.WindowRect(minimised), (Rect{1800, 100, 2027, 428}));
+  EXPECT_EQ(Text(sim.windows.WindowRect(across)), Text(Rect{1693, 100, 1920, 428}));
+  EXPECT_EQ(Text(sim.windows.WindowRect(whole)), Text(Rect{10, 10, 237, 338}));
+  EXPECT_EQ(Text(sim.windows.WindowRect(minimised)), Text(Rect{1800, 100, 2027, 428}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "app/controller.h"
 #include "chrome/main_window_layout.h"
 #include "tests/scenario/scenario_rig.h"
+#include "tests/support/geometry_text.h"
 
 namespace zephyrin::testing {
 namespace {
@@ -27,11 +28,6 @@ ScenarioOptions TwoScreens() {
 bool Inside(const Rect& inner, const Rect& outer) {
   return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
          inner.bottom <= outer.bottom;
-}
-
-std::string Show(const Rect& r) {
-  return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ")-(" + std::to_string(r.right) + ", " +
-         std::to_string(r.bottom) + ")";
 }
 
 Rect MainAt(int32_t left, int32_t top) { return {left, top, left + kMainWidth, top + kMainHeight}; }
@@ -88,16 +84,16 @@ TEST(MonitorLossScenario, TheAssistantsWindowAndItsTickerComeBackWholeOnTheScree
     rig.sim.windows.SetMinimized(rig.mainWindow, false);
     rig.Run(1000);
     const Rect main = rig.sim.windows.WindowRect(rig.mainWindow);
-    EXPECT_TRUE(Inside(main, kPrimary)) << "the window at " << Show(main);
+    EXPECT_TRUE(Inside(main, kPrimary)) << "the window at " << Text(main);
     EXPECT_TRUE(Inside(rig.sim.windows.WindowRect(ticker), kPrimary))
-        << "the ticker at " << Show(rig.sim.windows.WindowRect(ticker));
+        << "the ticker at " << Text(rig.sim.windows.WindowRect(ticker));
     EXPECT_EQ(main.right - main.left, kMainWidth);
     EXPECT_EQ(main.bottom - main.top, kMainHeight);
     EXPECT_EQ(rig.Message(), "Monitoring game...");
 
     rig.sim.ChangeMonitors({kPrimary, kSecond});
     rig.Run(1000);
-    EXPECT_EQ(rig.sim.windows.WindowRect(rig.mainWindow), main) << "a screen plugged in moves nothing";
+    EXPECT_EQ(Text(rig.sim.windows.WindowRect(rig.mainWindow)), Text(main)) << "a screen plugged in moves nothing";
   }
 }
 
@@ -144,12 +140,13 @@ TEST(MonitorLossScenario, AGamePartlyOnNoScreenIsNeverPressedThereAndPlayedOnceI
     const char* name;
     int32_t offScreen;   // columns of the game's window left on no screen
     bool screenReturns;  // else the user drags the game onto the screen left
+    bool playable;       // what is shown of it can still be read and played
   };
   const Case cases[] = {
-      {"half off, the screen comes back", 350, true},
-      {"half off, the game dragged over", 350, false},
-      {"a strip off, the screen comes back", 60, true},
-      {"the board's edge off, the game dragged over", 150, false},
+      {"half off, the screen comes back", 350, true, false},
+      {"half off, the game dragged over", 350, false, false},
+      {"a strip off, the screen comes back", 60, true, true},
+      {"the board's edge off, the game dragged over", 150, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,6 +176,13 @@ TEST(MonitorLossScenario, AGamePartlyOnNoScreenIsNeverPressedThereAndPlayedOnceI
                 ProgramPressesSince(rig, removedAt), rig.Tally().shots - shotsBefore, rig.Tally().games - before,
                 rig.AutoPlayOn() ? "on" : "off");
     EXPECT_EQ(rig.PressesAimedOffTheMonitors(), std::vector<std::string>{});
+    if (c.playable) {
+      EXPECT_GT(rig.Tally().games, before) << "what is shown is played";
+    } else {
+      // Read for what it is: a game window in which the game is not found, soon after the loss.
+      EXPECT_EQ(said.back(), "Searching for game area") << sayings;
+      EXPECT_LE(said.size(), 2u) << sayings;
+    }
 
     if (c.screenReturns) {
       rig.sim.ChangeMonitors({kPrimary, kSecond});

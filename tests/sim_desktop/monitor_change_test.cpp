@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "platform/sim/sim_desktop.h"
+#include "tests/support/geometry_text.h"
 
 namespace zephyrin {
 namespace {
+
+using testing::Text;
 
 constexpr Rect kPrimary{0, 0, 1920, 1080};
 constexpr Rect kSecond{1920, 0, 4480, 1440};  // larger than the primary
@@ -50,19 +53,19 @@ TEST(SimMonitorChange, WindowsLeftOnNoMonitorComeOntoThePrimaryAndEveryWindowIsT
 
   sim.ChangeMonitors({kPrimary});
   for (size_t i = 0; i < std::size(cases); ++i) {
-    EXPECT_EQ(sim.windows.WindowRect(windows[i]), cases[i].after) << cases[i].name;
+    EXPECT_EQ(Text(sim.windows.WindowRect(windows[i])), Text(cases[i].after)) << cases[i].name;
   }
-  EXPECT_EQ(sim.windows.WindowRect(child), (Rect{590, 110, 600, 120})) << "a child moves with its window";
-  EXPECT_EQ(sim.input.CursorPos(), (Point{1919, 500})) << "the cursor comes onto the nearest monitor";
+  EXPECT_EQ(Text(sim.windows.WindowRect(child)), Text(Rect{590, 110, 600, 120})) << "a child moves with its window";
+  EXPECT_EQ(Text(sim.input.CursorPos()), Text(Point{1919, 500})) << "the cursor comes onto the nearest monitor";
   EXPECT_TRUE(told.empty()) << "told at the next pump";
   sim.messages.PumpMessages();
   EXPECT_EQ(told.size(), std::size(cases)) << "every top-level window, the hidden one too";
 
   // Plugged in again: the monitor is there, and nothing moves back.
   sim.ChangeMonitors({kPrimary, kSecond});
-  EXPECT_EQ(sim.windows.WindowRect(windows[0]), cases[0].after);
+  EXPECT_EQ(Text(sim.windows.WindowRect(windows[0])), Text(cases[0].after));
   sim.input.SetCursorPos({2500, 500});
-  EXPECT_EQ(sim.input.CursorPos(), (Point{2500, 500}));
+  EXPECT_EQ(Text(sim.input.CursorPos()), Text(Point{2500, 500}));
   EXPECT_EQ(sim.windows.Monitors().size(), 2u);
 }
 
