@@ -186,12 +186,16 @@ std::vector<std::string> ScenarioRig::PressesDuringUserHolds() const {
 std::vector<std::string> ScenarioRig::PressesAimedOffTheMonitors() const {
   std::vector<std::string> found;
   bool offAim = false;
+  Point aim;
   for (const SimInputRecord& record : sim.input.Log()) {
     if (record.kind != SimInputRecord::Kind::Mouse || record.source != SimInputSource::Program) continue;
-    if (record.mouse.flags & mouse_flags::kMove) offAim = record.aimed != record.cursor;
+    if (record.mouse.flags & mouse_flags::kMove) {
+      offAim = record.aimed != record.cursor;
+      aim = record.aimed;
+    }
     if (offAim && IsDown(record.mouse.flags)) {
-      found.push_back("press at " + std::to_string(record.time) + " aimed at (" + std::to_string(record.aimed.x) +
-                      ", " + std::to_string(record.aimed.y) + ")");
+      found.push_back("press at " + std::to_string(record.time) + " aimed at (" + std::to_string(aim.x) + ", " +
+                      std::to_string(aim.y) + ")");
     }
   }
   return found;

@@ -95,7 +95,9 @@ class ScenarioRig {
   // Program presses that reached no game window at all.
   int PressesOutsideTheGame() const;
   // Program presses after a move that aimed where no monitor was (the system kept the cursor on
-  // the nearest one), each with its time and aim.
+  // the nearest one), each with its time and aim. Absolute coordinates reach no further than the
+  // virtual screen: an aim beyond it arrives at its edge, and such a press is judged by the
+  // games' logs (StrayPresses) instead.
   std::vector<std::string> PressesAimedOffTheMonitors() const;
   // The program's shots on undisturbed boards, judged by the games' logs.
   const ShotJudge& Shots() const { return shots_; }
