@@ -5,6 +5,7 @@
 
 #include "app/controller_timers.h"
 #include "app/elapsed_time.h"
+#include "app/window_on_monitor.h"
 #include "chrome/main_window_layout.h"
 #include "chrome/status_fields.h"
 #include "platform/dpi.h"
@@ -19,6 +20,8 @@ void Controller::Start() {
   SetTimer(timer_id::kSearch, timer_period::kSearch);
   SetTimer(timer_id::kClockDelay, timer_period::kClockDelay);
 }
+
+void Controller::KeepMainWindowOnMonitor() { KeepWholeOnAMonitor(c_.platform.desktop, c_.view.mainWindow); }
 
 void Controller::OnTimer(uint32_t id) {
   switch (id) {

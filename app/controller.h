@@ -55,6 +55,10 @@ class Controller {
   // True for the play commands (AutoPlay, Show Hint, Play Hint); other ids are left to the caller.
   bool OnCommand(int id);
 
+  // The monitors changed, or the window comes back from the tray: the main window (and the news
+  // ticker on it) is kept whole on a monitor.
+  void KeepMainWindowOnMonitor();
+
   // The play-time limit for a PlayTime index, in ms; 0 for "Never Stop" and unknown indices.
   static uint32_t PlayTimeLength(int32_t playTime);
 

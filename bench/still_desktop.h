@@ -54,6 +54,11 @@ class StillDesktop final : public Desktop {
   bool SetForegroundWindow(WindowHandle window) override { return window == kGame; }
   WindowHandle DesktopWindow() const override { return kScreen; }
   WindowHandle FindTopLevelWindow(const std::string&, const std::string&) const override { return kNoWindow; }
+  void MoveWindow(WindowHandle, const Rect&) override {}
+  std::vector<MonitorArea> Monitors() const override {
+    const Rect all{0, 0, screen_.Width(), screen_.Height()};
+    return {{all, all}};
+  }
 
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override {
     Bitmap capture;

@@ -73,7 +73,7 @@ bool MouseDriver::ClickInRect(WindowHandle window, const Rect& rect, int button,
   button = ApplySwap(button);
   if (IsEmpty(rect)) return false;
   const Point point = RandomPointIn(rect);
-  if (!desktop_.IsWindow(window)) return false;
+  if (!desktop_.IsWindow(window) || !Shown(window, point)) return false;
   ButtonFlags flags{};
   switch (button) {
     case mouse_button::kPrimary: flags = {mouse_flags::kLeftDown, mouse_flags::kLeftUp}; break;
@@ -98,7 +98,7 @@ bool MouseDriver::ClickOnceInRect(WindowHandle window, const Rect& rect, int but
 bool MouseDriver::PressAndHold(WindowHandle window, Point point, int button, int32_t holdTime, bool restore,
                                bool doublePress, uint32_t restoreDelay) {
   button = ApplySwap(button);
-  if (!desktop_.IsWindow(window)) return false;
+  if (!desktop_.IsWindow(window) || !Shown(window, point)) return false;
   Point saved;
   const Point target = MoveThere(window, point, restore, saved);
   clock_.Sleep(kSettleBase + static_cast<uint32_t>(RandomBelow(kRandomSpread)));
@@ -167,6 +167,10 @@ void MouseDriver::Restore(bool restore, Point saved, uint32_t delay, Point place
   const bool movedAway = OffBy(cursor.x, placed.x, kHoldTolerance) || OffBy(cursor.y, placed.y, kHoldTolerance);
   if (movedAway && IsPrimaryButtonDown()) return;
   MoveCursorTo(saved);
+}
+
+bool MouseDriver::Shown(WindowHandle window, Point point) const {
+  return OnAMonitor(desktop_.Monitors(), WindowToScreen(window, point));
 }
 
 bool MouseDriver::UserHasTheMouse(Point target) const {

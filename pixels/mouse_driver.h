@@ -54,7 +54,8 @@ class MouseDriver {
   // value. False when the user moved the cursor off the point during a hold; the button is then
   // released at once, and the cursor still restored. Clicks and holds press nothing (and answer
   // false) when, once the cursor is there, the user holds the primary button down or has moved
-  // the cursor off the point.
+  // the cursor off the point, and neither move nor press where no monitor shows the point (the
+  // system would keep the cursor on the nearest monitor, and the press would land there).
   bool PressAndHold(WindowHandle window, Point point, int button, int32_t holdTime, bool restore, bool doublePress,
                     uint32_t restoreDelay);
 
@@ -78,6 +79,8 @@ class MouseDriver {
   int32_t RandomBelow(int64_t n);
   // A random point of the rectangle: x drawn first, then y. The rectangle must not be empty.
   Point RandomPointIn(const Rect& rect);
+  // Some monitor shows the window point.
+  bool Shown(WindowHandle window, Point point) const;
   // The user holds the primary button, or the cursor is no longer on the target.
   bool UserHasTheMouse(Point target) const;
   // Saves the cursor (when restoring) and moves it to the window point; answers the screen point.

@@ -9,6 +9,25 @@
 
 namespace zephyrin {
 
+// One monitor: its rectangle and its work area (without the taskbar), in screen coordinates,
+// right and bottom exclusive.
+struct MonitorArea {
+  Rect bounds;
+  Rect work;
+  friend bool operator==(const MonitorArea&, const MonitorArea&) = default;
+};
+
+// A point that some monitor shows.
+inline bool OnAMonitor(const std::vector<MonitorArea>& monitors, Point screen) {
+  for (const MonitorArea& m : monitors) {
+    if (screen.x >= m.bounds.left && screen.x < m.bounds.right && screen.y >= m.bounds.top &&
+        screen.y < m.bounds.bottom) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class Desktop {
  public:
   virtual ~Desktop() = default;
@@ -34,6 +53,11 @@ class Desktop {
   virtual WindowHandle ForegroundWindow() const = 0;
   virtual bool SetForegroundWindow(WindowHandle window) = 0;
   virtual WindowHandle DesktopWindow() const = 0;
+  // Moves and sizes a top-level window (its children move along), without activating it or
+  // changing its place in the Z order.
+  virtual void MoveWindow(WindowHandle window, const Rect& outer) = 0;
+  // The monitors as EnumDisplayMonitors lists them, the primary one first.
+  virtual std::vector<MonitorArea> Monitors() const = 0;
   // FindWindow: the first top-level window with exactly this class name and title.
   virtual WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const = 0;
 

@@ -36,6 +36,9 @@ class AssistantHooks : public MainWindowHooks {
   const std::string& ExecutablePath() const override { return modulePath_; }
   bool AutoPlayOn() const override { return assistant_ && assistant_->state.AutoPlayOn; }
   WindowHandle GameWindow() const override { return assistant_ ? assistant_->screen.GameWindow() : kNoWindow; }
+  void KeepOnMonitor() override {
+    if (assistant_) assistant_->controller.KeepMainWindowOnMonitor();
+  }
 
   Shell& ShellPort() override { return platform_.shell; }
   const Input& InputPort() const override { return platform_.input; }

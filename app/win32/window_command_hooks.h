@@ -21,6 +21,8 @@ class WindowCommandHooks {
   virtual bool AutoPlayOn() const { return false; }
   // The game's window for a bug report; kNoWindow when none is known.
   virtual WindowHandle GameWindow() const { return kNoWindow; }
+  // The monitors changed, or the window is shown again: it is kept whole on a monitor.
+  virtual void KeepOnMonitor() {}
 };
 
 }  // namespace zephyrin

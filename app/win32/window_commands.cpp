@@ -93,6 +93,8 @@ void WindowCommands::HideToTray() {
 
 void WindowCommands::Restore() {
   ShowWindow(window_.GetSafeHwnd(), SW_RESTORE);
+  // Its monitor may have gone while it was in the tray.
+  hooks_.KeepOnMonitor();
   tray_.Remove();
 }
 
@@ -123,6 +125,12 @@ void WindowCommands::ShowTrayMenu() {
 
 std::optional<LRESULT> WindowCommands::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_QUERYDRAGICON) return reinterpret_cast<LRESULT>(icon_);
+  if (message == WM_DISPLAYCHANGE) {
+    // A monitor taken away may leave the window partly on none; the system brings back only
+    // windows that lie wholly off every monitor.
+    hooks_.KeepOnMonitor();
+    return std::nullopt;
+  }
   if (message == taskbarCreated_ && taskbarCreated_ != 0) {
     tray_.OnTaskbarCreated();
     return std::nullopt;

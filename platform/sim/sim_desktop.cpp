@@ -15,6 +15,14 @@ SimDesktop::SimDesktop(const SimConfig& config)
   windows.SetDestroyObserver([this](WindowHandle gone) { messages.DropWindow(gone); });
 }
 
+void SimDesktop::ChangeMonitors(std::vector<Rect> monitors) {
+  const std::vector<Rect> before = display.monitors;
+  display.monitors = std::move(monitors);
+  input.KeepCursorOnMonitors();
+  windows.BringBackOntoMonitors(before);
+  messages.BroadcastDisplayChange();
+}
+
 bool SimDesktop::RunUntil(const std::function<bool()>& done, SimTime bound) {
   const SimTime end = clock.Elapsed() + bound;
   for (;;) {

@@ -55,7 +55,13 @@ class SimDesktop {
   // The same, stopping as soon as `done` holds (tested after every pump); true when it did.
   bool RunUntil(const std::function<bool()>& done, SimTime bound);
 
-  const SimDisplay display;
+  // The user connects or disconnects monitors: the layout becomes `monitors` (the first is the
+  // primary, at (0, 0)). The system then brings the cursor and the windows left on no monitor
+  // back (SimWindows::BringBackOntoMonitors) and tells every top-level window at the next pump.
+  void ChangeMonitors(std::vector<Rect> monitors);
+
+  // Changed only by ChangeMonitors once the desktop runs.
+  SimDisplay display;
   SimClock clock;
   SimWindows windows;
   SimInput input;

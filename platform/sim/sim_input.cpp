@@ -27,7 +27,7 @@ void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
   using namespace mouse_flags;
   // Logged before any window hears of it; the cursor is filled in once the event has acted.
   const size_t entry = log_.size();
-  log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Mouse, event, {}, cursor_});
+  log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Mouse, event, {}, cursor_, cursor_});
   if (event.flags & kMove) {
     Point to = {cursor_.x + event.dx, cursor_.y + event.dy};
     if (event.flags & kAbsolute) {
@@ -37,6 +37,7 @@ void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
                                         : Point{NormalisedToPixel(event.dx, 0, m.primaryWidth),
                                                 NormalisedToPixel(event.dy, 0, m.primaryHeight)};
     }
+    log_[entry].aimed = to;
     MoveCursor(to);
   }
   static constexpr uint32_t kButtonFlags[3][2] = {
@@ -50,12 +51,12 @@ void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
 
 void SimInput::Key(const KeyEvent& event, SimInputSource source) {
   keys_.set(event.virtualKey & 0xFF, (event.flags & keys::kKeyUp) == 0);
-  log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Key, {}, event, cursor_});
+  log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Key, {}, event, cursor_, cursor_});
   windows_.DeliverKey(windows_.ForegroundWindow(), event);
 }
 
 void SimInput::PutCursor(Point screen, SimInputSource source) {
-  log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Cursor, {}, {}, display_.Confine(screen)});
+  log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Cursor, {}, {}, display_.Confine(screen), screen});
   MoveCursor(screen);
 }
 

@@ -30,6 +30,9 @@ struct SimInputRecord {
   MouseEvent mouse;  // Mouse: the event as sent
   KeyEvent key;      // Key: the event as sent
   Point cursor;      // the cursor after the event (Cursor: where it was put)
+  // Mouse moves: where the move sent the cursor before the system kept it on the monitors (the
+  // cursor itself when that point is on one).
+  Point aimed;
 };
 
 class SimInput final : public Input {
@@ -52,6 +55,8 @@ class SimInput final : public Input {
   void Mouse(const MouseEvent& event, SimInputSource source);
   void Key(const KeyEvent& event, SimInputSource source);
   void PutCursor(Point screen, SimInputSource source);
+  // The monitor under the cursor went away: the system puts it on the nearest one left.
+  void KeepCursorOnMonitors() { MoveCursor(cursor_); }
 
   // Every event in order with its virtual time; the key events alone.
   const std::vector<SimInputRecord>& Log() const { return log_; }

@@ -26,7 +26,15 @@ void SimMessages::KillTimer(WindowHandle window, uint32_t id) {
   std::erase_if(timers_, [&](const Timer& t) { return t.window == window && t.id == id; });
 }
 
-void SimMessages::PostCommand(WindowHandle window, uint32_t command) { posted_.push_back({window, command}); }
+void SimMessages::PostCommand(WindowHandle window, uint32_t command) {
+  posted_.push_back({window, {SimMessage::Kind::Command, command}});
+}
+
+void SimMessages::BroadcastDisplayChange() {
+  for (const WindowHandle window : windows_.TopLevelWindows()) {
+    posted_.push_back({window, {SimMessage::Kind::DisplayChange, 0}});
+  }
+}
 
 std::optional<uint32_t> SimMessages::TimerPeriod(WindowHandle window, uint32_t id) const {
   for (const Timer& timer : timers_) {
@@ -51,7 +59,7 @@ void SimMessages::PumpMessages() {
     if (!posted_.empty()) {
       const Posted message = posted_.front();
       posted_.pop_front();
-      windows_.Dispatch(message.window, {SimMessage::Kind::Command, message.command});
+      windows_.Dispatch(message.window, message.message);
       continue;
     }
     MarkExpired(clock_.Elapsed());

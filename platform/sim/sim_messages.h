@@ -30,6 +30,8 @@ class SimMessages final : public MessageLoop {
 
   // Queues a command for the window (a button click, a menu item), dispatched by the next pump.
   void PostCommand(WindowHandle window, uint32_t command);
+  // Queues the news that the monitors changed for every top-level window (hidden ones too).
+  void BroadcastDisplayChange();
   // The period of a running timer.
   std::optional<uint32_t> TimerPeriod(WindowHandle window, uint32_t id) const;
   // When the next pump would find something to dispatch: now while anything is waiting.
@@ -49,7 +51,7 @@ class SimMessages final : public MessageLoop {
   };
   struct Posted {
     WindowHandle window;
-    uint32_t command;
+    SimMessage message;
   };
 
   void MarkExpired(SimTime now);

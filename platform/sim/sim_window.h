@@ -38,9 +38,10 @@ struct SimMouse {
   Point local;  // relative to the receiving window's outer top-left corner
 };
 
-// What the message pump hands a window: a timer event or a command (a button click, a menu item).
+// What the message pump hands a window: a timer event, a command (a button click, a menu item), or
+// the news that the monitors changed (WM_DISPLAYCHANGE, id 0).
 struct SimMessage {
-  enum class Kind { Timer, Command };
+  enum class Kind { Timer, Command, DisplayChange };
   Kind kind = Kind::Timer;
   uint32_t id = 0;
   friend bool operator==(const SimMessage&, const SimMessage&) = default;

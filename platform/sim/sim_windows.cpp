@@ -231,6 +231,58 @@ void SimWindows::Move(WindowHandle window, const Rect& rect) {
   }
 }
 
+std::vector<MonitorArea> SimWindows::Monitors() const {
+  std::vector<MonitorArea> areas;
+  for (const Rect& m : display_.monitors) areas.push_back({m, m});
+  return areas;
+}
+
+namespace {
+
+bool OnAnyMonitor(const Rect& window, const std::vector<Rect>& monitors) {
+  return std::any_of(monitors.begin(), monitors.end(),
+                     [&](const Rect& m) { return !sim_rect::IsEmpty(sim_rect::Intersect(window, m)); });
+}
+
+// The monitor of `before` the window overlapped most (the primary when none).
+Rect FormerMonitor(const Rect& window, const std::vector<Rect>& before) {
+  Rect best = before.empty() ? Rect{} : before.front();
+  int64_t bestArea = 0;
+  for (const Rect& m : before) {
+    const Rect common = sim_rect::Intersect(window, m);
+    if (sim_rect::IsEmpty(common)) continue;
+    const int64_t area = int64_t{common.right - common.left} * (common.bottom - common.top);
+    if (area > bestArea) {
+      bestArea = area;
+      best = m;
+    }
+  }
+  return best;
+}
+
+// Along one axis: the offset from the old monitor's start, kept where the window still fits.
+int32_t PulledIn(int32_t offset, int32_t extent, int32_t start, int32_t end) {
+  const int32_t last = std::max(start, end - extent);
+  return std::clamp(start + offset, start, last);
+}
+
+}  // namespace
+
+void SimWindows::BringBackOntoMonitors(const std::vector<Rect>& before) {
+  const Rect primary = display_.Primary();
+  for (const WindowHandle window : topLevel_) {
+    Record& record = records_.at(window);
+    const Rect rect = record.setup.rect;
+    if (!record.setup.visible || OnAnyMonitor(rect, display_.monitors)) continue;
+    const Rect former = FormerMonitor(rect, before);
+    const int32_t width = rect.right - rect.left;
+    const int32_t height = rect.bottom - rect.top;
+    const int32_t left = PulledIn(rect.left - former.left, width, primary.left, primary.right);
+    const int32_t top = PulledIn(rect.top - former.top, height, primary.top, primary.bottom);
+    Move(window, {left, top, left + width, top + height});
+  }
+}
+
 void SimWindows::SetTitle(WindowHandle window, const std::string& title) {
   if (Record* record = Find(window)) record->setup.title = title;
 }

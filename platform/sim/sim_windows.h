@@ -47,6 +47,9 @@ class SimWindows final : public Desktop {
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle DesktopWindow() const override { return kDesktop; }
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
+  void MoveWindow(WindowHandle window, const Rect& outer) override { Move(window, outer); }
+  // The display's monitors; no taskbar takes anything from their work areas.
+  std::vector<MonitorArea> Monitors() const override;
   Bitmap CaptureScreen(int32_t left, int32_t top, int32_t width, int32_t height) const override;
   // The captures handed out and not yet freed, as the GDI objects a capture costs on Windows are
   // counted: a holder that keeps one per look shows as a count that grows.
@@ -60,6 +63,12 @@ class SimWindows final : public Desktop {
   // Moves and sizes the window; its descendants move along.
   void Move(WindowHandle window, const Rect& rect);
   void SetTitle(WindowHandle window, const std::string& title);
+  // After the monitors changed from `before` to the display's: as the system does, every shown or
+  // minimised top-level window that now lies on no monitor moves onto the primary one, its size
+  // kept, as far from the primary's top-left corner as it was from its old monitor's (pulled in
+  // so that as much of it as fits lies on the primary). A window still partly on a monitor stays
+  // where it is, and so do hidden windows.
+  void BringBackOntoMonitors(const std::vector<Rect>& before);
   // As a window moved to a monitor of another scale (its own picture is the painter's business).
   void SetDpi(WindowHandle window, int32_t dpi);
   void SetVisible(WindowHandle window, bool visible);

@@ -68,6 +68,37 @@ WindowHandle Win32Desktop::ForegroundWindow() const { return FromHwnd(GetForegro
 
 bool Win32Desktop::SetForegroundWindow(WindowHandle window) { return ::SetForegroundWindow(ToHwnd(window)); }
 
+void Win32Desktop::MoveWindow(WindowHandle window, const Rect& outer) {
+  SetWindowPos(ToHwnd(window), nullptr, outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+namespace {
+
+BOOL CALLBACK CollectMonitorArea(HMONITOR monitor, HDC, LPRECT, LPARAM context) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  const RECT& b = info.rcMonitor;
+  const RECT& w = info.rcWork;
+  auto& areas = *reinterpret_cast<std::vector<MonitorArea>*>(context);
+  const MonitorArea area{{b.left, b.top, b.right, b.bottom}, {w.left, w.top, w.right, w.bottom}};
+  if (info.dwFlags & MONITORINFOF_PRIMARY) {
+    areas.insert(areas.begin(), area);
+  } else {
+    areas.push_back(area);
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+std::vector<MonitorArea> Win32Desktop::Monitors() const {
+  std::vector<MonitorArea> areas;
+  EnumDisplayMonitors(nullptr, nullptr, CollectMonitorArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
 WindowHandle Win32Desktop::DesktopWindow() const { return FromHwnd(GetDesktopWindow()); }
 
 WindowHandle Win32Desktop::FindTopLevelWindow(const std::string& className, const std::string& title) const {

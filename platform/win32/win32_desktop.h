@@ -30,6 +30,8 @@ class Win32Desktop : public Desktop {
   WindowHandle ForegroundWindow() const override;
   bool SetForegroundWindow(WindowHandle window) override;
   WindowHandle DesktopWindow() const override;
+  void MoveWindow(WindowHandle window, const Rect& outer) override;
+  std::vector<MonitorArea> Monitors() const override;
   WindowHandle FindTopLevelWindow(const std::string& className, const std::string& title) const override;
   // 24-bit copies, taken by the desktop's own grabber; CaptureScreenInto fills the target's
   // storage when it fits.

@@ -144,7 +144,9 @@ struct ControllerRig {
   explicit ControllerRig(bool start = true) {
     game.window = sim.windows.Create({.className = "Chrome_WidgetWin_1", .title = "Game", .rect = kGameRect});
     sim.windows.OnMessage(mainWindow, [this](const SimMessage& m) {
-      if (m.kind == SimMessage::Kind::Timer) {
+      if (m.kind == SimMessage::Kind::DisplayChange) {
+        controller.KeepMainWindowOnMonitor();
+      } else if (m.kind == SimMessage::Kind::Timer) {
         controller.OnTimer(m.id);
       } else {
         controller.OnCommand(static_cast<int>(m.id));

@@ -31,6 +31,8 @@ class RecordingDesktop : public Desktop {
   WindowHandle ForegroundWindow() const override { return inner_.ForegroundWindow(); }
   bool SetForegroundWindow(WindowHandle) override { return false; }
   WindowHandle DesktopWindow() const override { return inner_.DesktopWindow(); }
+  void MoveWindow(WindowHandle, const Rect&) override {}
+  std::vector<MonitorArea> Monitors() const override { return inner_.Monitors(); }
   WindowHandle FindTopLevelWindow(const std::string& c, const std::string& t) const override {
     return inner_.FindTopLevelWindow(c, t);
   }

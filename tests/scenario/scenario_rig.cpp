@@ -26,10 +26,17 @@ Point Centre(const Rect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom)
 // and a margin before its press leaves it out.
 SimTime SettleTime(const ScenarioOptions& options) { return 2 * static_cast<SimTime>(options.playSpeed) * 301 + 1000; }
 
+SimConfig DesktopFor(const ScenarioOptions& options) {
+  SimConfig config;
+  config.display.monitors = options.monitors;
+  return config;
+}
+
 }  // namespace
 
 ScenarioRig::ScenarioRig(const ScenarioOptions& options)
-    : options_(options), nextSeed_(options.gameSeed), shots_(SettleTime(options)) {
+    : sim(DesktopFor(options)),
+      options_(options), nextSeed_(options.gameSeed), shots_(SettleTime(options)) {
   mainWindow = sim.windows.Create(
       {.className = "#32770", .title = ZEPHYRIN_TITLE, .rect = kMainRect, .topmost = true});
   autoPlayButton =
@@ -46,7 +53,9 @@ ScenarioRig::ScenarioRig(const ScenarioOptions& options)
   settings.AlwaysPlayAgain = options.alwaysPlayAgain;
   ApplyPlayTimeRule(settings);
   sim.windows.OnMessage(mainWindow, [this](const SimMessage& m) {
-    if (m.kind == SimMessage::Kind::Timer) {
+    if (m.kind == SimMessage::Kind::DisplayChange) {
+      assistant->controller.KeepMainWindowOnMonitor();
+    } else if (m.kind == SimMessage::Kind::Timer) {
       assistant->controller.OnTimer(m.id);
     } else {
       assistant->controller.OnCommand(static_cast<int>(m.id));
@@ -169,6 +178,24 @@ std::vector<std::string> ScenarioRig::PressesDuringUserHolds() const {
     } else if (held && IsDown(flags)) {
       found.push_back("press at " + std::to_string(record.time) + " (" + std::to_string(record.cursor.x) + ", " +
                       std::to_string(record.cursor.y) + ")");
+    }
+  }
+  return found;
+}
+
+std::vector<std::string> ScenarioRig::PressesAimedOffTheMonitors() const {
+  std::vector<std::string> found;
+  bool offAim = false;
+  Point aim;
+  for (const SimInputRecord& record : sim.input.Log()) {
+    if (record.kind != SimInputRecord::Kind::Mouse || record.source != SimInputSource::Program) continue;
+    if (record.mouse.flags & mouse_flags::kMove) {
+      offAim = record.aimed != record.cursor;
+      aim = record.aimed;
+    }
+    if (offAim && IsDown(record.mouse.flags)) {
+      found.push_back("press at " + std::to_string(record.time) + " aimed at (" + std::to_string(aim.x) + ", " +
+                      std::to_string(aim.y) + ")");
     }
   }
   return found;

@@ -48,6 +48,8 @@ struct ScenarioOptions {
   BrowserLook look{.width = 700, .height = 620, .frame = {30, 60}};
   // The game window's dpi and the page's zoom (by default the dpi's, as a browser draws).
   PageScale scale{};
+  // The desktop's monitors, the primary first.
+  std::vector<Rect> monitors{{0, 0, 1920, 1080}};
 };
 
 class ScenarioRig {
@@ -92,6 +94,11 @@ class ScenarioRig {
   std::vector<std::string> PressesDuringUserHolds() const;
   // Program presses that reached no game window at all.
   int PressesOutsideTheGame() const;
+  // Program presses after a move that aimed where no monitor was (the system kept the cursor on
+  // the nearest one), each with its time and aim. Absolute coordinates reach no further than the
+  // virtual screen: an aim beyond it arrives at its edge, and such a press is judged by the
+  // games' logs (StrayPresses) instead.
+  std::vector<std::string> PressesAimedOffTheMonitors() const;
   // The program's shots on undisturbed boards, judged by the games' logs.
   const ShotJudge& Shots() const { return shots_; }
   // Presses of the program on the ready board, disturbed or not.

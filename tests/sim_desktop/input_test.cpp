@@ -242,5 +242,42 @@ TEST(SimInput, TheLogHoldsEveryEventWithItsTimeAndSource) {
   EXPECT_TRUE(sim.input.Log().empty());
 }
 
+// Monitors of different heights leave part of the virtual screen on no monitor. A press aimed
+// there would land where the system keeps the cursor, at the nearest monitor's edge, close enough
+// to pass for the point: the driver presses (and moves) only where a monitor shows the point.
+TEST(SimInput, TheMouseDriverPressesNothingWhereNoMonitorShows) {
+  SimConfig config;
+  config.display.monitors = {{0, 0, 1920, 1080}, {1920, 0, 3200, 1024}};
+  SimDesktop sim(config);
+  const WindowHandle game = sim.windows.Create({.title = "Game", .rect = {1800, 800, 2500, 1100}});
+  Random random;
+  const Platform ports = sim.Ports();
+  MouseDriver driver(ports.desktop, ports.input, ports.clock, ports.messages, random);
+  const auto presses = [&] {
+    return std::count_if(sim.input.Log().begin(), sim.input.Log().end(),
+                         [](const SimInputRecord& r) { return (r.mouse.flags & kLeftDown) != 0; });
+  };
+  struct Case {
+    const char* name;
+    Point screen;
+    bool pressed;
+  };
+  const Case cases[] = {
+      {"on the second monitor, at its bottom row", {2000, 1023}, true},
+      {"two rows below the second monitor", {2000, 1026}, false},
+      {"on the primary, below the second's bottom", {1900, 1070}, true},
+      {"below every monitor", {1900, 1090}, false},
+  };
+  for (const Case& c : cases) {
+    sim.input.ClearLog();
+    const Point point{c.screen.x - 1800, c.screen.y - 800};
+    EXPECT_EQ(driver.ClickOnceInRect(game, {point.x, point.y, point.x + 1, point.y + 1}, 0, false, 0, 0), c.pressed)
+        << c.name;
+    EXPECT_EQ(driver.PressAndHold(game, point, 0, 100, false, false, 0), c.pressed) << c.name;
+    EXPECT_EQ(presses(), c.pressed ? 2 : 0) << c.name;
+    if (!c.pressed) EXPECT_TRUE(sim.input.Log().empty()) << c.name << ": not even a move";
+  }
+}
+
 }  // namespace
 }  // namespace zephyrin

@@ -129,7 +129,14 @@ class FakeDesktop : public Desktop {
   bool SetForegroundWindow(WindowHandle) override { return false; }
   WindowHandle DesktopWindow() const override { return kDesktopWindow; }
   WindowHandle FindTopLevelWindow(const std::string&, const std::string&) const override { return kNoWindow; }
+  void MoveWindow(WindowHandle window, const Rect& outer) override {
+    if (const auto it = windows_.find(window); it != windows_.end()) it->second.outer = outer;
+  }
+  std::vector<MonitorArea> Monitors() const override { return monitors; }
   Bitmap CaptureScreen(int32_t, int32_t, int32_t, int32_t) const override { return {}; }
+
+  // One monitor wide enough for every point the tests press at, unless a test sets others.
+  std::vector<MonitorArea> monitors{{{-65536, -65536, 65536, 65536}, {-65536, -65536, 65536, 65536}}};
 
  private:
   struct Window {

@@ -83,6 +83,26 @@ TEST(Win32Desktop, WalksChildrenDepthFirstAndClimbsParentsAndOwners) {
   EXPECT_EQ(desktop.WindowFromPoint({200 + 280, 200 + 180}), top.handle());
 }
 
+TEST(Win32Desktop, ListsTheMonitorsPrimaryFirstAndMovesAWindowWithoutActivatingIt) {
+  Win32Desktop desktop;
+  const std::vector<MonitorArea> monitors = desktop.Monitors();
+  ASSERT_GE(monitors.size(), 1u);
+  EXPECT_EQ(monitors.front().bounds, (Rect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}));
+  EXPECT_EQ(monitors.size(), static_cast<size_t>(GetSystemMetrics(SM_CMONITORS)));
+  for (const MonitorArea& m : monitors) {
+    EXPECT_TRUE(m.work.left >= m.bounds.left && m.work.top >= m.bounds.top && m.work.right <= m.bounds.right &&
+                m.work.bottom <= m.bounds.bottom);
+  }
+
+  TestWindow window(WindowSpec{{300, 300, 400, 380}});
+  TestWindow front(WindowSpec{{500, 300, 600, 380}});
+  SetForegroundWindow(front.get());
+  const HWND before = GetForegroundWindow();
+  desktop.MoveWindow(window.handle(), {120, 140, 250, 260});
+  EXPECT_EQ(desktop.WindowRect(window.handle()), (Rect{120, 140, 250, 260}));
+  EXPECT_EQ(GetForegroundWindow(), before);
+}
+
 TEST(Win32Desktop, BringsAWindowToTheForeground) {
   Win32Desktop desktop;
   TestWindow a(WindowSpec{{300, 300, 400, 380}, L"a"});
