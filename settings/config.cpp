@@ -49,7 +49,7 @@ FileProblem CConfig::WriteString(std::string_view section, std::string_view key,
 }
 
 FileProblem CConfig::WriteStrings(std::span<const ProfileEntry> entries) const {
-  const FileReadResult file = ReadFileBytes(filePath_);
+  const FileReadResult file = ReadFileBytesToReplace(filePath_);
   if (file.status == FileReadStatus::kFailed) return file.problem;  // never overwrite what we could not read
   std::string bytes = file.bytes;
   for (const ProfileEntry& entry : entries) bytes = SetProfileValue(bytes, entry.section, entry.key, entry.text, *codePage_);

@@ -82,4 +82,14 @@ FileProblem ReplaceWholeFile(FileReplacer& files, Clock& clock, std::string_view
   return probe.exists ? ReplaceExisting(files, clock, path, beside) : PlaceNew(files, clock, path, beside);
 }
 
+FileReadResult ReadWaitingWhileHeld(const std::function<FileReadResult()>& read, Clock& clock) {
+  FileReadResult result = read();
+  for (uint32_t waited = 0; result.problem == FileProblem::kLocked && waited < kHeldFileRetryTotalMs;
+       waited += kHeldFileRetryPauseMs) {
+    clock.Sleep(kHeldFileRetryPauseMs);
+    result = read();
+  }
+  return result;
+}
+
 }  // namespace zephyrin

@@ -71,6 +71,11 @@ FileReadResult ReadFileBytes(std::string_view utf8Path) {
   return result;
 }
 
+FileReadResult ReadFileBytesToReplace(std::string_view utf8Path) {
+  Win32Clock clock;
+  return ReadWaitingWhileHeld([utf8Path] { return ReadFileBytes(utf8Path); }, clock);
+}
+
 FileProblem ReplaceFileBytes(std::string_view utf8Path, std::string_view bytes) {
   Win32FileReplacer files;
   Win32Clock clock;

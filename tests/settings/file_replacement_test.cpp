@@ -152,5 +152,31 @@ TEST_F(FileReplacementTest, ARefusedFileIsLeftAloneAndAFolderWithoutRoomIsWritte
   EXPECT_EQ(result, FileProblem::kNone);
 }
 
+TEST_F(FileReplacementTest, ReadingBeforeASaveWaitsForAFileHeldForAMoment) {
+  for (const SimTime heldFor : {SimTime{300}, kHeldForGood}) {
+    const SimTime start = clock_.Elapsed();
+    const auto read = [&] {
+      FileReadResult result;
+      if (clock_.Elapsed() - start < heldFor) {
+        result.problem = FileProblem::kLocked;
+      } else {
+        result = {FileReadStatus::kRead, FileProblem::kNone, kOld};
+      }
+      return result;
+    };
+    const FileReadResult result = ReadWaitingWhileHeld(read, clock_);
+    const SimTime waited = clock_.Elapsed() - start;
+    if (heldFor == kHeldForGood) {
+      EXPECT_EQ(result.problem, FileProblem::kLocked);
+      EXPECT_GE(waited, 900u);
+      EXPECT_LE(waited, 1100u);
+    } else {
+      EXPECT_EQ(result.bytes, kOld);
+      EXPECT_GE(waited, heldFor);
+      EXPECT_LT(waited, heldFor + 200);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zephyrin
