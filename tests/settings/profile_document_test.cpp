@@ -194,6 +194,53 @@ TEST(ProfileDocument, WritesKeepTheFileInTheEncodingItWasReadIn) {
   }
 }
 
+// A double-byte code page in small: 83 xx is katakana U+30A0 + (xx - 40), so its second byte may be
+// "\\" (5C) or "]" (5D); any other high byte alone reads as U+FFFD.
+class SmallDoubleByteCodePage final : public CodePage {
+ public:
+  std::string Decode(std::string_view bytes) const override {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte == 0x83 && i + 1 < bytes.size()) {
+        AppendUtf8(text, U'\u30A0' + static_cast<unsigned char>(bytes[++i]) - 0x40);
+      } else {
+        AppendUtf8(text, byte < 0x80 ? byte : U'\uFFFD');
+      }
+    }
+    return text;
+  }
+  std::optional<std::string> Encode(std::string_view text) const override {
+    std::string bytes;
+    for (size_t i = 0; i < text.size();) {
+      const std::optional<char32_t> c = NextUtf8CodePoint(text, i);
+      if (c && *c < 0x80) {
+        bytes += static_cast<char>(*c);
+      } else if (c && *c >= U'\u30A0' && *c < U'\u30A0' + 0xBD) {
+        bytes += "\x83"s + static_cast<char>(*c - U'\u30A0' + 0x40);
+      } else {
+        return std::nullopt;
+      }
+    }
+    return bytes;
+  }
+};
+
+TEST(ProfileDocument, ADoubleByteCodePageIsReadAndWrittenInItsOwnBytes) {
+  const SmallDoubleByteCodePage codePage;
+  // "\x83\x5C" and "\x83\x5D" are U+30BC and U+30BD; "\x83\x54" is U+30B4.
+  const std::string file = "[SOUND]\r\nSoundFile:=\x83\x5C\x83\x5D.wav\r\n; \x80\r\nOld:=\x80\r\n";
+  EXPECT_EQ(FindProfileValue(file, "SOUND", "SoundFile:", codePage), "\xE3\x82\xBC\xE3\x82\xBD.wav");
+
+  const std::string changed = SetProfileValue(file, "SOUND", "SoundFile:", "\xE3\x82\xB4.wav", codePage);
+  EXPECT_EQ(changed, "[SOUND]\r\nSoundFile:=\x83\x54.wav\r\n; \x80\r\nOld:=\x80\r\n");
+  // Writing back what was read keeps the line's bytes, even where the code page could not give
+  // them back (the lone 80 reads as U+FFFD).
+  const std::string old = *FindProfileValue(file, "SOUND", "Old:", codePage);
+  EXPECT_EQ(SetProfileValue(file, "SOUND", "Old:", old, codePage), file);
+  EXPECT_EQ(SetProfileValue(file, "SOUND", "SoundFile:", "\xE3\x82\xBC\xE3\x82\xBD.wav", codePage), file);
+}
+
 TEST(Utf16, ConvertsAndReplacesWhatCannotBeDecoded) {
   EXPECT_EQ(Utf8ToUtf16Le("A\xC3\xA9\xF0\x9F\x98\x80"), "A\x00\xE9\x00\x3D\xD8\x00\xDE"s);
   EXPECT_EQ(Utf16LeToUtf8("A\x00\xE9\x00\x3D\xD8\x00\xDE"s), "A\xC3\xA9\xF0\x9F\x98\x80");
