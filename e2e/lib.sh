@@ -108,6 +108,8 @@ e2e_window_exists() { xdotool search --name "^$1\$" >/dev/null 2>&1; }
 e2e_app_caption() { printf 'Zephyrin %s - Zove version' "$(tr -d '[:space:]' <"$1/zephyrin_version.txt")"; }
 
 e2e_web_site() { sed -n 's|^ZEPHYRIN_WEB_SITE:[A-Z]*=\(.*\)$|\1|p' "$1/CMakeCache.txt" | sed 's|/*$||'; }
+# The game's site (ZEPHYRIN_GAME_SITE) of the build tree $1, where the room pages are.
+e2e_game_site() { sed -n 's|^ZEPHYRIN_GAME_SITE:[A-Z]*=\(.*\)$|\1|p' "$1/CMakeCache.txt" | sed 's|/*$||'; }
 
 # A Linux path as Wine's Z: drive names it.
 winpath() { printf 'Z:%s' "${1//\//\\}"; }

@@ -45,8 +45,11 @@ popup - Tray
 MENUS
 diff -u "$out/menus_expected.txt" "$out/menus.txt" >&2 || e2e_fail "$out" "the menus differ from the table"
 
-# Rooms: each opens its page in the browser ("50+" is the room "50").
-room_page="$(e2e_web_site "$build")/games/balloonbounce?tab="
+# Rooms: each opens its page of the game's site in the browser ("50+" is the room "50").
+game_site=$(e2e_game_site "$build")
+[ -n "$game_site" ] || e2e_fail "$out" "no ZEPHYRIN_GAME_SITE in $build/CMakeCache.txt"
+[ "$game_site" != "$(e2e_web_site "$build")" ] || e2e_fail "$out" "the test needs a game site other than our own"
+room_page="$game_site/games/balloonbounce?tab="
 count=0
 for room in "32778 topics" "32779 teens" "32782 20s" "32783 30s" "32784 40s" "32785 50"; do
   read -r id tab <<<"$room"

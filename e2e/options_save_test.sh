@@ -2,7 +2,8 @@
 # OK in the options dialog under Wine, on settings files a Windows user has: one saved in the code
 # page keeps its bytes (an "é" stays the single byte E9); one marked read-only, and one another
 # program holds open without sharing, are left byte for byte while a message names the file and the
-# reason, and the chosen options still hold until the program ends.
+# reason, and the chosen options still hold until the program ends; one held only for a moment, as a
+# virus scanner does, is waited for and saved.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
@@ -57,6 +58,9 @@ expect_file() {  # WHAT EXPECTED-FILE
   fi
 }
 
+# Nothing the save made is left beside the file.
+no_file_beside() { [ -z "$(find "$out/app" -maxdepth 1 -name 'Orvantic.ini.~*')" ]; }
+
 # A code-page file is read as such, and OK keeps it in the code page: only the speed changes.
 open_options
 e2e_expect "code-page sound file" "$(sound_file)" "d$(printf '\xC3\xA9')marrage.wav" "$out"
@@ -90,11 +94,25 @@ message=$(message_text locked)
 dialog_gone
 e2e_expect "message for a held file" "$message" "$(expected_message "Another program is using the file")" "$out"
 expect_file "OK on a held file" "$out/before.ini"
+no_file_beside || e2e_fail "$out" "files left beside the held settings file: $(ls "$out/app")"
 open_options
 e2e_expect "the chosen speed holds after a failed save" "$(speed)" 3 "$out"
 d find-title "$DIALOG" \; click @ 2 >/dev/null
 dialog_gone
 kill "$holder" 2>/dev/null || true
+
+# A file held until the save has begun (its new content appears beside it): the save waits for it.
+holder=$(e2e_wine_start "$out/moment.log" "$build/zdriver.exe" hold-file-until-beside "$ini_windows" 120)
+e2e_wait_for 60 grep -q held "$out/moment.log" || e2e_fail "$out" "the file could not be held: $(cat "$out/moment.log")"
+open_options
+ok_with_speed 6
+e2e_wait_for 20 eval '! dialog_open' || e2e_fail "$out" "OK on a file held for a moment did not save: $(
+  d find-title "$MESSAGE_CAPTION" \; item-text @ "$MESSAGE_TEXT_ID" | tail -n +2)"
+grep -q "released when a file appeared beside it" "$out/moment.log" ||
+  e2e_fail "$out" "the hold did not last until the save began: $(cat "$out/moment.log")"
+ini_text 6 >"$out/expected.ini"
+expect_file "OK on a file held for a moment" "$out/expected.ini"
+e2e_wait_for 10 no_file_beside || e2e_fail "$out" "files left beside the settings file: $(ls "$out/app")"
 
 app_close
 e2e_log "options save test passed; messages in $out/read-only.png and $out/locked.png"

@@ -14,6 +14,7 @@
 #include "fuzz/support/fuzz_input.h"
 #include "settings/profile_document.h"
 #include "settings/profile_text.h"
+#include "settings/windows_1252.h"
 
 namespace zephyrin {
 namespace {
@@ -75,29 +76,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view k = key.View();
   const std::string_view v = value.View();
 
-  const std::string after = SetProfileValue(before.View(), s, k, v);
-  const ProfileText beforeText = ScanProfileText(before.View());
+  const std::string after = SetProfileValue(before.View(), s, k, v, Windows1252());
+  const ProfileText beforeText = ScanProfileText(before.View(), Windows1252());
   // A code-page file that cannot carry the text becomes UTF-16; every other file keeps its encoding
   // (a UTF-8 file without a mark may come out as plain ASCII, which is the same bytes in the code page).
-  const ProfileEncoding afterEncoding = ScanProfileText(after).encoding;
+  const ProfileEncoding afterEncoding = ScanProfileText(after, Windows1252()).encoding;
   FUZZ_CHECK(afterEncoding == beforeText.encoding ||
              (beforeText.encoding == ProfileEncoding::kCodePage && afterEncoding == ProfileEncoding::kUtf16Le) ||
              (beforeText.encoding == ProfileEncoding::kUtf8 && afterEncoding == ProfileEncoding::kCodePage));
 
   // Names that do not survive a write even into an empty file (a "]" in the section, an "=" in the key,
   // text the file's encoding cannot hold) are the caller's mistake: such a write only must not crash.
-  const std::string fresh = SetProfileValue(ByteOrderMark(beforeText.encoding), s, k, v);
-  const std::optional<std::string> expected = FindProfileValue(fresh, s, k);
+  const std::string fresh = SetProfileValue(ByteOrderMark(beforeText.encoding), s, k, v, Windows1252());
+  const std::optional<std::string> expected = FindProfileValue(fresh, s, k, Windows1252());
   const bool plain = IsPlainName(s) && IsPlainName(k) && IsPlainValue(v);
   FUZZ_CHECK(!plain || expected == v);
   if (!expected) return 0;
-  FUZZ_CHECK(FindProfileValue(after, s, k) == expected);
-  FUZZ_CHECK(SetProfileValue(after, s, k, v) == after);
+  FUZZ_CHECK(FindProfileValue(after, s, k, Windows1252()) == expected);
+  FUZZ_CHECK(SetProfileValue(after, s, k, v, Windows1252()) == after);
 
   for (const auto& [probeSection, probeKey] : ProbeNames(beforeText)) {
-    if (FindProfileValue(fresh, probeSection, probeKey)) continue;  // names the written key
-    FUZZ_CHECK(FindProfileValue(before.View(), probeSection, probeKey) ==
-               FindProfileValue(after, probeSection, probeKey));
+    if (FindProfileValue(fresh, probeSection, probeKey, Windows1252())) continue;  // names the written key
+    FUZZ_CHECK(FindProfileValue(before.View(), probeSection, probeKey, Windows1252()) ==
+               FindProfileValue(after, probeSection, probeKey, Windows1252()));
   }
   return 0;
 }

@@ -4,6 +4,8 @@ ZEPHYRIN_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libopencv-core-dev libopencv-imgproc-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
+  # a Japanese system under Wine (code page 932) for the settings file test
+  locales
   clang libclang-rt-dev llvm
   # the game as a web page, and the browsers that show it
   emscripten chromium firefox-esr
@@ -30,4 +32,14 @@ zephyrin_install_packages() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The locales the end-to-end tests run Wine in, generated when missing: Wine takes the system's code
+# page from the locale, and needs it generated to name files in it.
+zephyrin_generate_locales() {
+  locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' && return 0
+  echo "Generating the locale ja_JP.UTF-8"
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 }

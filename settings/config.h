@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
 #include "settings/file_problem.h"
 
 namespace zephyrin {
@@ -21,9 +22,12 @@ struct ProfileEntry {
 class CConfig {
  public:
   // `modulePath` is the executable's full path (UTF-8); the settings file replaces its file name.
-  explicit CConfig(std::string_view modulePath);
-  // A configuration stored in the given file.
+  // A file without a byte-order mark that is not UTF-8 is read and written in `codePage`, the
+  // system's; it must outlive the configuration.
+  CConfig(std::string_view modulePath, const CodePage& codePage);
+  // A configuration stored in the given file (natively, the simulated desktop's code page).
   static CConfig AtFile(std::string_view filePath);
+  static CConfig AtFile(std::string_view filePath, const CodePage& codePage);
   virtual ~CConfig() = default;
 
   const std::string& FilePath() const { return filePath_; }
@@ -44,9 +48,11 @@ class CConfig {
 
  private:
   struct FileTag {};
-  CConfig(FileTag, std::string_view filePath) : filePath_(filePath) {}
+  CConfig(FileTag, std::string_view filePath, const CodePage& codePage)
+      : filePath_(filePath), codePage_(&codePage) {}
 
   std::string filePath_;
+  const CodePage* codePage_;
 };
 
 }  // namespace zephyrin

@@ -29,11 +29,15 @@ inline constexpr size_t kMaxFileBytes = size_t{64} << 20;
 // cannot be read (another program holds it, it is no file, or it is too large).
 FileReadResult ReadFileBytes(std::string_view utf8Path);
 
+// The same, for a replacement to follow: a file another program holds is waited for a moment.
+FileReadResult ReadFileBytesToReplace(std::string_view utf8Path);
+
 // Replaces the file's content (creating the file, not its folder), as the platform means a file
 // to be replaced: a read-only file is refused, and so is one another program holds; the new
 // content is written beside the file and put in its place in one step, keeping the file's
 // attributes and permissions, so a failure leaves the old file whole. Where the folder takes no
-// new file but the file may be changed, it is rewritten in place. kNone when written.
+// new file but the file may be changed, it is rewritten in place. kNone when written. On Windows
+// a file held by another program for a moment is waited for (see file_replacement.h).
 FileProblem ReplaceFileBytes(std::string_view utf8Path, std::string_view bytes);
 
 }  // namespace zephyrin

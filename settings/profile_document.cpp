@@ -86,8 +86,8 @@ KeyPlace Locate(const ProfileText& text, std::string_view section, std::string_v
 }  // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view fileBytes, std::string_view section,
-                                            std::string_view key) {
-  const ProfileText text = ScanProfileText(fileBytes);
+                                            std::string_view key, const CodePage& codePage) {
+  const ProfileText text = ScanProfileText(fileBytes, codePage);
   const KeyPlace place = Locate(text, Trim(section), Trim(key));
   if (place.key == KeyPlace::npos) return std::nullopt;
   std::string_view value = ParseLine(text.lines[place.key].text).value;
@@ -99,11 +99,11 @@ std::optional<std::string> FindProfileValue(std::string_view fileBytes, std::str
 }
 
 std::string SetProfileValue(std::string_view fileBytes, std::string_view section, std::string_view key,
-                            std::string_view value) {
+                            std::string_view value, const CodePage& codePage) {
   section = Trim(CutAtLineBreak(section));
   key = Trim(CutAtLineBreak(key));
   value = CutAtLineBreak(value);
-  const ProfileText text = ScanProfileText(fileBytes);
+  const ProfileText text = ScanProfileText(fileBytes, codePage);
   const KeyPlace place = Locate(text, section, key);
   const std::string& eol = text.lineEnd;
 
@@ -115,6 +115,8 @@ std::string SetProfileValue(std::string_view fileBytes, std::string_view section
   };
   if (place.key != KeyPlace::npos) {
     const ProfileLine& line = text.lines[place.key];
+    // The same value: the line keeps its bytes, whatever the code page would make of them.
+    if (ParseLine(line.text).value == value) return std::string(fileBytes);
     replaceBegin = line.begin;
     replaceEnd = line.contentEnd;
     insert.append(ParseLine(line.text).name).append("=").append(value);
@@ -130,14 +132,14 @@ std::string SetProfileValue(std::string_view fileBytes, std::string_view section
     insert.append(key).append("=").append(value).append(eol);
   }
 
-  if (const std::optional<std::string> encoded = EncodeProfileText(insert, text.encoding)) {
+  if (const std::optional<std::string> encoded = EncodeProfileText(insert, text.encoding, codePage)) {
     std::string result;
     result.reserve(fileBytes.size() + encoded->size());
     result.append(fileBytes.substr(0, replaceBegin)).append(*encoded).append(fileBytes.substr(replaceEnd));
     if (text.encoding != ProfileEncoding::kCodePage || ProfileEncodingOf(result) == text.encoding) return result;
   }
   // The code page cannot carry the text, or its bytes would make the file read as UTF-8.
-  return SetProfileValue(CodePageFileAsUtf16(fileBytes), section, key, value);
+  return SetProfileValue(CodePageFileAsUtf16(fileBytes, codePage), section, key, value, codePage);
 }
 
 int32_t ParseProfileInt(std::string_view value) {

@@ -14,13 +14,17 @@
 //    character boundary.
 //  - A write replaces only the line of the key, keeping the key's spelling in the file; a new key
 //    goes after the last key of its section (right after the heading when it has none); a new
-//    section goes at the end of the file. Every other byte stays as it was, unless the text
-//    does not fit the file's code page: then the file becomes UTF-16 (see profile_text.h).
+//    section goes at the end of the file. A key that already holds the value keeps its line as
+//    it is. Every other byte stays as it was, unless the text does not fit the file's code page:
+//    then the file becomes UTF-16 (see profile_text.h).
+//  - A file without a byte-order mark that is not UTF-8 is read and written in `codePage`.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/code_page.h"
 
 namespace zephyrin {
 
@@ -29,13 +33,13 @@ inline constexpr size_t kProfileStringMax = 32766;
 
 // The key's value, or nothing when the section or the key is missing.
 std::optional<std::string> FindProfileValue(std::string_view fileBytes, std::string_view section,
-                                            std::string_view key);
+                                            std::string_view key, const CodePage& codePage);
 
 // The file's bytes with the key set to `value` (an empty file gains the section and the key).
 // Section, key and value are cut at their first CR, LF or NUL so that a write never adds more
 // than the one line it means to.
 std::string SetProfileValue(std::string_view fileBytes, std::string_view section, std::string_view key,
-                            std::string_view value);
+                            std::string_view value, const CodePage& codePage);
 
 // The platform's integer read of a value: blanks, an optional sign, then decimal digits (or
 // hexadecimal ones after "0x"), stopping at the first other character; no digits read as 0.

@@ -4,7 +4,6 @@
 
 #include "platform/utf8.h"
 #include "settings/utf16.h"
-#include "settings/windows_1252.h"
 
 namespace zephyrin {
 namespace {
@@ -15,10 +14,10 @@ bool IsAscii(std::string_view bytes) {
   return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string DecodeLine(std::string_view content, ProfileEncoding encoding) {
+std::string DecodeLine(std::string_view content, ProfileEncoding encoding, const CodePage& codePage) {
   switch (encoding) {
     case ProfileEncoding::kUtf16Le: return Utf16LeToUtf8(content);
-    case ProfileEncoding::kCodePage: return DecodeWindows1252(content);
+    case ProfileEncoding::kCodePage: return codePage.Decode(content);
     case ProfileEncoding::kUtf8:
     case ProfileEncoding::kUtf8Bom: break;
   }
@@ -61,7 +60,7 @@ ProfileEncoding ProfileEncodingOf(std::string_view bytes) {
   return !IsAscii(bytes) && IsValidUtf8(bytes) ? ProfileEncoding::kUtf8 : ProfileEncoding::kCodePage;
 }
 
-ProfileText ScanProfileText(std::string_view bytes) {
+ProfileText ScanProfileText(std::string_view bytes, const CodePage& codePage) {
   ProfileText text;
   text.encoding = ProfileEncodingOf(bytes);
   const size_t begin = text.encoding == ProfileEncoding::kUtf16Le ? kUtf16Bom.size()
@@ -90,25 +89,26 @@ ProfileText ScanProfileText(std::string_view bytes) {
       }
     }
     const std::string_view content = bytes.substr(line.begin, line.contentEnd - line.begin);
-    line.text = DecodeLine(content, text.encoding);
+    line.text = DecodeLine(content, text.encoding, codePage);
     pos = line.end;
     text.lines.push_back(std::move(line));
   }
   return text;
 }
 
-std::optional<std::string> EncodeProfileText(std::string_view text, ProfileEncoding encoding) {
+std::optional<std::string> EncodeProfileText(std::string_view text, ProfileEncoding encoding,
+                                             const CodePage& codePage) {
   switch (encoding) {
     case ProfileEncoding::kUtf16Le: return Utf8ToUtf16Le(text);
-    case ProfileEncoding::kCodePage: return EncodeWindows1252(text);
+    case ProfileEncoding::kCodePage: return codePage.Encode(text);
     case ProfileEncoding::kUtf8:
     case ProfileEncoding::kUtf8Bom: break;
   }
   return ValidUtf8(text);
 }
 
-std::string CodePageFileAsUtf16(std::string_view bytes) {
-  return std::string(kUtf16Bom) + Utf8ToUtf16Le(DecodeWindows1252(bytes));
+std::string CodePageFileAsUtf16(std::string_view bytes, const CodePage& codePage) {
+  return std::string(kUtf16Bom) + Utf8ToUtf16Le(codePage.Decode(bytes));
 }
 
 }  // namespace zephyrin

@@ -8,7 +8,7 @@
 //    line reads normally. (The platform itself would take the mark as part of the first line.)
 //  - anything else that is valid UTF-8 with at least one non-ASCII character: UTF-8.
 //  - anything else (plain ASCII, an empty file, or bytes that are not UTF-8, as Notepad saves in
-//    the code page): the code page, Windows-1252.
+//    the code page): the system's code page (Windows-1252, or Shift-JIS, or another one).
 // Text written into a file takes the file's encoding. Text the code page cannot hold turns the
 // whole file into UTF-16 with its byte-order mark, the Unicode form the platform's own profile
 // functions read and write; every character of the file stays what it was. So does text whose
@@ -20,6 +20,8 @@
 #include <optional>
 #include <string_view>
 #include <vector>
+
+#include "platform/code_page.h"
 
 namespace zephyrin {
 
@@ -40,13 +42,14 @@ struct ProfileText {
 };
 
 ProfileEncoding ProfileEncodingOf(std::string_view bytes);
-ProfileText ScanProfileText(std::string_view bytes);
+ProfileText ScanProfileText(std::string_view bytes, const CodePage& codePage);
 
 // UTF-8 text in the given encoding's bytes (without a byte-order mark); malformed UTF-8 becomes
 // U+FFFD. Nothing when the code page has no byte for a character.
-std::optional<std::string> EncodeProfileText(std::string_view text, ProfileEncoding encoding);
+std::optional<std::string> EncodeProfileText(std::string_view text, ProfileEncoding encoding,
+                                             const CodePage& codePage);
 
 // A code-page file's bytes as the same text in UTF-16 with its byte-order mark.
-std::string CodePageFileAsUtf16(std::string_view bytes);
+std::string CodePageFileAsUtf16(std::string_view bytes, const CodePage& codePage);
 
 }  // namespace zephyrin

@@ -62,7 +62,9 @@ void LoadSettings(Settings& settings, const CConfig& config) {
   ApplyLoadRules(settings);
 }
 
-void LoadSettings(Settings& settings, std::string_view modulePath) { LoadSettings(settings, CConfig(modulePath)); }
+void LoadSettings(Settings& settings, std::string_view modulePath, const CodePage& codePage) {
+  LoadSettings(settings, CConfig(modulePath, codePage));
+}
 
 FileProblem SaveSettings(const Settings& settings, const CConfig& config) {
   const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
@@ -78,8 +80,8 @@ FileProblem SaveSettings(const Settings& settings, const CConfig& config) {
   return config.WriteStrings(entries);
 }
 
-FileProblem SaveSettings(const Settings& settings, std::string_view modulePath) {
-  return SaveSettings(settings, CConfig(modulePath));
+FileProblem SaveSettings(const Settings& settings, std::string_view modulePath, const CodePage& codePage) {
+  return SaveSettings(settings, CConfig(modulePath, codePage));
 }
 
 void TakeChosenSettings(Settings& settings, const Settings& chosen, FileProblem saved, const CConfig& config) {

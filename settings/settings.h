@@ -43,13 +43,13 @@ void ApplyLoadRules(Settings& settings);
 // Fills `settings` from the file (missing keys give their defaults) and applies the load rules.
 // Writes nothing back.
 void LoadSettings(Settings& settings, const CConfig& config);
-void LoadSettings(Settings& settings, std::string_view modulePath);
+void LoadSettings(Settings& settings, std::string_view modulePath, const CodePage& codePage);
 
 // Writes the eight keys in their order (PlaySpeed, AlwaysHint, MinimizeToTray, AlwaysOnTop,
 // AlwaysPlayAgain, PlayTime, PlaySoundOnStart, SoundFile), booleans as 1 or 0, in one
 // replacement of the file. kNone when written; otherwise the file is as it was.
 FileProblem SaveSettings(const Settings& settings, const CConfig& config);
-FileProblem SaveSettings(const Settings& settings, std::string_view modulePath);
+FileProblem SaveSettings(const Settings& settings, std::string_view modulePath, const CodePage& codePage);
 
 // After OK in the options dialog saved `chosen` with the result `saved`: a saved file is loaded
 // again; a file that could not be saved is left alone and `chosen` holds (with the load rules)

@@ -46,4 +46,9 @@ std::optional<std::string> EncodeWindows1252(std::string_view text) {
   return out;
 }
 
+const CodePage& Windows1252() {
+  static const Windows1252CodePage codePage;
+  return codePage;
+}
+
 }  // namespace zephyrin

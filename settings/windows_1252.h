@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/code_page.h"
+
 namespace zephyrin {
 
 // The bytes as UTF-8 text.
@@ -15,5 +17,15 @@ std::string DecodeWindows1252(std::string_view bytes);
 // UTF-8 text as bytes; nothing when a character has no byte in the code page (or the text is
 // not valid UTF-8).
 std::optional<std::string> EncodeWindows1252(std::string_view text);
+
+// The simulated desktop's system code page.
+class Windows1252CodePage final : public CodePage {
+ public:
+  std::string Decode(std::string_view bytes) const override { return DecodeWindows1252(bytes); }
+  std::optional<std::string> Encode(std::string_view text) const override { return EncodeWindows1252(text); }
+};
+
+// One that holds no state, for whoever needs the code page by reference.
+const CodePage& Windows1252();
 
 }  // namespace zephyrin

@@ -1,5 +1,6 @@
 #include "site/maker_site.h"
 
+#include "site/game_site.h"
 #include "site/web_site.h"
 
 namespace zephyrin {
@@ -24,5 +25,7 @@ std::string SupportMailAddress(std::string_view site) {
 std::string MakerPage(std::string_view path) { return SitePage(kWebSite, path); }
 std::string MakerSiteText() { return SiteText(kWebSite); }
 std::string MakerSupportMailAddress() { return SupportMailAddress(kWebSite); }
+
+std::string GamePage(std::string_view path) { return SitePage(kGameSite, path); }
 
 }  // namespace zephyrin

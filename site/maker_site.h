@@ -21,4 +21,7 @@ std::string MakerPage(std::string_view path);
 std::string MakerSiteText();
 std::string MakerSupportMailAddress();
 
+// The page at `path` of the game's site, the one this program was built for.
+std::string GamePage(std::string_view path);
+
 }  // namespace zephyrin

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "chrome/main_window_layout.h"
+#include "platform/win32/win32_code_page.h"
 #include "settings/paths.h"
 
 namespace zephyrin {
@@ -44,7 +45,7 @@ void AssistantHooks::Start(WindowHandle mainWindow, MainWindowView& window, Prev
       assistant_->screen.AdoptLearnedPicture(kept.id, std::move(kept.picture));
     }
   }
-  LoadSettings(assistant_->settings, modulePath_);
+  LoadSettings(assistant_->settings, modulePath_, SystemCodePage());
 }
 
 void AssistantHooks::PlayStartSound() {

@@ -22,7 +22,7 @@ constexpr Room kRooms[] = {
 std::string RoomAddress(int command) {
   for (const Room& room : kRooms) {
     if (room.command == command) {
-      return MakerPage(std::string(kGamePath).append("?tab=").append(room.tab));
+      return GamePage(std::string(kGamePath).append("?tab=").append(room.tab));
     }
   }
   return {};

@@ -1,5 +1,5 @@
 #pragma once
-// The "Rooms" menu: each room of the game is a page of our web site.
+// The "Rooms" menu: each room of the game is a page of the game's site.
 #include <string>
 #include <string_view>
 

@@ -4,6 +4,7 @@
 #include "app/win32/room_links.h"
 #include "app/win32/window_command_ids.h"
 #include "chrome/win32/about_dlg.h"
+#include "platform/win32/win32_code_page.h"
 #include "toolkit/gdi.h"
 
 namespace zephyrin {
@@ -66,7 +67,7 @@ void WindowCommands::Options() {
   Settings& settings = hooks_.ProgramSettings();
   CProgramOptions dialog(window_.GetSafeHwnd(), settings, shell_, hooks_.ExecutablePath(), optionsIcons_);
   if (dialog.DoModal() != IDOK) return;
-  TakeChosenSettings(settings, dialog.Chosen(), dialog.SaveProblem(), CConfig(hooks_.ExecutablePath()));
+  TakeChosenSettings(settings, dialog.Chosen(), dialog.SaveProblem(), CConfig(hooks_.ExecutablePath(), SystemCodePage()));
   PlaceTopmost(window_.GetSafeHwnd(), settings.AlwaysOnTop);
 }
 

@@ -98,6 +98,43 @@ bool HoldFile(Session& session, const Command& command) {
   return true;
 }
 
+bool CodePage(Session& session, const Command&) {
+  session.Print(std::to_string(GetACP()));
+  return true;
+}
+
+// Holds FILE open as a virus scanner or an indexer reads it (others may read it, not change or
+// delete it) until a file named FILE.~* appears beside it (a replacement of FILE has begun), or
+// for SECONDS; then lets it go.
+bool HoldFileUntilBeside(Session& session, const Command& command) {
+  int64_t seconds = 0;
+  if (!session.ParseSeconds(command, 2, seconds)) return false;
+  const std::wstring path = WideFromUtf8(command[1]);
+  OwnedHandle<HANDLE, CloseHandle> file([&] {
+    const HANDLE opened =
+        CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    return opened == INVALID_HANDLE_VALUE ? nullptr : opened;
+  }());
+  if (!file.get()) return session.Fail("cannot open " + command[1] + " (error " + std::to_string(GetLastError()) + ")");
+  session.Print("held");
+  const std::wstring beside = path + L".~*";
+  const ULONGLONG deadline = GetTickCount64() + static_cast<ULONGLONG>(seconds) * 1000;
+  bool seen = false;
+  while (!seen && GetTickCount64() < deadline) {
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = FindFirstFileW(beside.c_str(), &found);
+    seen = search != INVALID_HANDLE_VALUE;
+    if (seen) {
+      FindClose(search);
+    } else {
+      Sleep(5);
+    }
+  }
+  file.Reset();
+  session.Print(seen ? "released when a file appeared beside it" : "released after the time");
+  return true;
+}
+
 }  // namespace
 
 void AddProcessCommands(std::vector<CommandSpec>& commands) {
@@ -113,6 +150,12 @@ void AddProcessCommands(std::vector<CommandSpec>& commands) {
           {"sleep", "MILLISECONDS", "waits", 1, 1, Pause},
           {"hold-file", "FILE SECONDS", "holds the file open without sharing it for the time; prints \"held\"", 2,
            2, HoldFile},
+          {"code-page", "", "the system's ANSI code page (GetACP)", 0, 0, CodePage},
+          {"hold-file-until-beside", "FILE SECONDS",
+           "holds the file open for reading, sharing only reading, until a file FILE.~* appears beside it (or for "
+           "the time); "
+           "prints \"held\", then how it was released",
+           2, 2, HoldFileUntilBeside},
       });
 }
 

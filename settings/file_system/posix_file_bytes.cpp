@@ -147,6 +147,9 @@ FileReadResult ReadFileBytes(std::string_view utf8Path) {
   return result;
 }
 
+// A read here is never refused for a lock.
+FileReadResult ReadFileBytesToReplace(std::string_view utf8Path) { return ReadFileBytes(utf8Path); }
+
 FileProblem ReplaceFileBytes(std::string_view utf8Path, std::string_view bytes) {
   const std::string target = ResolvedTarget(PathFromUtf8(utf8Path).string());
   struct stat info {};

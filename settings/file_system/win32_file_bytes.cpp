@@ -1,14 +1,16 @@
 // Whole-file reads and replacements on Windows: the file is read sharing it with everyone, and
-// replaced the way the platform means a file to be replaced (ReplaceFileW keeps the replaced
-// file's attributes, security and creation time), or moved into place when it is new.
+// replaced whole through ReplaceFileW (see file_replacement.h), waiting on the real clock for a
+// file held for a moment.
 #include <windows.h>
 
-#include <algorithm>
-#include <random>
 #include <string>
 
 #include "platform/win32/owned_handle.h"
+#include "platform/win32/win32_clock.h"
 #include "settings/file_bytes.h"
+#include "settings/file_replacement.h"
+#include "settings/file_system/win32_file_errors.h"
+#include "settings/file_system/win32_file_replacer.h"
 
 namespace zephyrin {
 namespace {
@@ -21,50 +23,6 @@ FileHandle OpenFile(const std::wstring& path, DWORD access, DWORD share, DWORD d
 }
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
-FileProblem ProblemOf(DWORD error) {
-  switch (error) {
-    case ERROR_SHARING_VIOLATION:
-    case ERROR_LOCK_VIOLATION:
-    case ERROR_USER_MAPPED_FILE: return FileProblem::kLocked;
-    case ERROR_ACCESS_DENIED:
-    case ERROR_PRIVILEGE_NOT_HELD: return FileProblem::kAccessDenied;
-    case ERROR_WRITE_PROTECT: return FileProblem::kReadOnly;
-    case ERROR_FILE_NOT_FOUND:
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_BAD_NETPATH: return FileProblem::kFolderMissing;
-    case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL: return FileProblem::kDiskFull;
-    default: return FileProblem::kFailed;
-  }
-}
-
-// Where a new file cannot be created, the folder is what refuses it.
-FileProblem FolderProblemOf(DWORD error) {
-  return error == ERROR_ACCESS_DENIED ? FileProblem::kFolderRefused : ProblemOf(error);
-}
-
-bool WriteAll(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) return false;
-    bytes.remove_prefix(written);
-  }
-  return FlushFileBuffers(file) != 0;
-}
-
-std::wstring TemporaryBeside(const std::wstring& target) {
-  std::random_device random;
-  return target + L".~" + std::to_wstring(random() % 1000000u) + L".tmp";
-}
-
-FileProblem RewriteInPlace(const std::wstring& target, std::string_view bytes) {
-  const FileHandle file = OpenFile(target, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
-  if (!file) return ProblemOf(GetLastError());
-  if (!WriteAll(file.get(), bytes) || !SetEndOfFile(file.get())) return ProblemOf(GetLastError());
-  return FileProblem::kNone;
-}
 
 }  // namespace
 
@@ -113,41 +71,15 @@ FileReadResult ReadFileBytes(std::string_view utf8Path) {
   return result;
 }
 
-FileProblem ReplaceFileBytes(std::string_view utf8Path, std::string_view bytes) {
-  const std::wstring target = PathFromUtf8(utf8Path).wstring();
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND) return ProblemOf(GetLastError());
-  if (exists) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileProblem::kNotAFile;
-    // As the platform's own profile functions do, a read-only file is left alone.
-    if (attributes & FILE_ATTRIBUTE_READONLY) return FileProblem::kReadOnly;
-    // Whether another program holds the file, or the permissions refuse the change, is asked of
-    // the file itself before anything is created beside it.
-    if (!OpenFile(target, GENERIC_READ | GENERIC_WRITE | DELETE, kShareAll, OPEN_EXISTING)) {
-      return ProblemOf(GetLastError());
-    }
-  }
+FileReadResult ReadFileBytesToReplace(std::string_view utf8Path) {
+  Win32Clock clock;
+  return ReadWaitingWhileHeld([utf8Path] { return ReadFileBytes(utf8Path); }, clock);
+}
 
-  const std::wstring temporaryPath = TemporaryBeside(target);
-  FileHandle temporary = OpenFile(temporaryPath, GENERIC_WRITE, 0, CREATE_NEW);
-  if (!temporary) {
-    const DWORD error = GetLastError();
-    if (exists && error == ERROR_ACCESS_DENIED) return RewriteInPlace(target, bytes);
-    return FolderProblemOf(error);
-  }
-  const bool written = WriteAll(temporary.get(), bytes);
-  DWORD error = GetLastError();
-  temporary.Reset();
-  if (written) {
-    const BOOL placed = exists ? ReplaceFileW(target.c_str(), temporaryPath.c_str(), nullptr,
-                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-                               : MoveFileExW(temporaryPath.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
-    if (placed) return FileProblem::kNone;
-    error = GetLastError();
-  }
-  DeleteFileW(temporaryPath.c_str());
-  return ProblemOf(error);
+FileProblem ReplaceFileBytes(std::string_view utf8Path, std::string_view bytes) {
+  Win32FileReplacer files;
+  Win32Clock clock;
+  return ReplaceWholeFile(files, clock, utf8Path, bytes);
 }
 
 }  // namespace zephyrin

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "platform/win32/win32_code_page.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/window_text.h"
 #include "settings/paths.h"
@@ -136,7 +137,7 @@ void CProgramOptions::OnDefault() {
 
 void CProgramOptions::SaveSettings() {
   ReadControls();
-  const CConfig config(modulePath_);
+  const CConfig config(modulePath_, SystemCodePage());
   saveProblem_ = zephyrin::SaveSettings(shown_, config);
   if (saveProblem_ == FileProblem::kNone) return;
   ShowMessageBox(hwnd_, SaveFailedMessage(config.FilePath(), saveProblem_), kSaveFailedCaption,

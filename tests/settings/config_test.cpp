@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/windows_1252.h"
+
 #include <filesystem>
 #include <random>
 #include <string>
@@ -15,14 +17,14 @@ namespace zephyrin {
 namespace {
 
 TEST(Config, TheSettingsFileLiesBesideTheExecutable) {
-  EXPECT_EQ(CConfig("C:\\Games\\Zephyrin\\Zephyrin.exe").FilePath(), "C:\\Games\\Zephyrin\\Orvantic.ini");
-  EXPECT_EQ(CConfig("/opt/z/Zephyrin.exe").FilePath(), "/opt/z/Orvantic.ini");
+  EXPECT_EQ(CConfig("C:\\Games\\Zephyrin\\Zephyrin.exe", Windows1252()).FilePath(), "C:\\Games\\Zephyrin\\Orvantic.ini");
+  EXPECT_EQ(CConfig("/opt/z/Zephyrin.exe", Windows1252()).FilePath(), "/opt/z/Orvantic.ini");
   EXPECT_EQ(CConfig::AtFile("/x/other.ini").FilePath(), "/x/other.ini");
 }
 
 TEST(Config, AMissingFileGivesDefaultsAndIsNotCreated) {
   const TempDirectory dir;
-  const CConfig config(dir.File("Zephyrin.exe"));
+  const CConfig config(dir.File("Zephyrin.exe"), Windows1252());
   EXPECT_EQ(config.GetInt("SPEED", "PlaySpeed:", 2), 2);
   EXPECT_EQ(config.GetString("SOUND", "SoundFile:", "Orvantic.wav  "), "Orvantic.wav");
   EXPECT_FALSE(TempDirectory::Exists(config.FilePath()));
@@ -30,7 +32,7 @@ TEST(Config, AMissingFileGivesDefaultsAndIsNotCreated) {
 
 TEST(Config, WritesCreateTheFileAndReadBack) {
   const TempDirectory dir;
-  const CConfig config(dir.File("Zephyrin.exe"));
+  const CConfig config(dir.File("Zephyrin.exe"), Windows1252());
   EXPECT_EQ(config.WriteInt("AUTO-PLAY", "PlayTime:", -1), FileProblem::kNone);
   EXPECT_EQ(config.WriteString("SOUND", "SoundFile:", "C:\\Sounds\\a b.wav"), FileProblem::kNone);
   EXPECT_EQ(config.WriteInt("AUTO-PLAY", "PlayTime:", 3), FileProblem::kNone);
@@ -42,7 +44,7 @@ TEST(Config, WritesCreateTheFileAndReadBack) {
 
 TEST(Config, NonAsciiPathsWork) {
   const TempDirectory dir("Spiele-Gr\xC3\xBC\xC3\x9F" "e-\xE3\x82\xB2\xE3\x83\xBC\xE3\x83\xA0");
-  const CConfig config(dir.File("Zephyrin.exe"));
+  const CConfig config(dir.File("Zephyrin.exe"), Windows1252());
   EXPECT_EQ(config.WriteString("SOUND", "SoundFile:", "\xC3\xA9t\xC3\xA9.wav"), FileProblem::kNone);
   EXPECT_EQ(config.GetString("SOUND", "SoundFile:", ""), "\xC3\xA9t\xC3\xA9.wav");
 }
@@ -50,7 +52,7 @@ TEST(Config, NonAsciiPathsWork) {
 TEST(Config, WhatCannotBeWrittenOrReadIsLeftAlone) {
   const TempDirectory dir;
   // No directory: nothing is created.
-  const CConfig missingDirectory(dir.File("absent/Zephyrin.exe"));
+  const CConfig missingDirectory(dir.File("absent/Zephyrin.exe"), Windows1252());
   EXPECT_EQ(missingDirectory.WriteInt("SPEED", "PlaySpeed:", 3), FileProblem::kFolderMissing);
   EXPECT_FALSE(TempDirectory::Exists(dir.File("absent")));
   // Something that exists but cannot be read as a file is never overwritten.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "settings/windows_1252.h"
+
 #include <string>
 
 #include "settings/paths.h"
@@ -69,7 +71,7 @@ class OptionsSave : public ::testing::Test {
  protected:
   std::string ModulePath() const { return dir_.File("Zephyrin.exe"); }
   std::string Saved(const Settings& shown) const {
-    SaveSettings(shown, ModulePath());
+    SaveSettings(shown, ModulePath(), Windows1252());
     return TempDirectory::Read(dir_.File("Orvantic.ini"));
   }
 
@@ -97,7 +99,7 @@ TEST_F(OptionsSave, AnUnlistedPlayTimeIsWrittenAsMinusOneAndReadsBackWithoutLimi
   const std::string file = Saved(ShownSettings(settings));
   EXPECT_NE(file.find("AlwaysPlayAgain:=0\r\nPlayTime:=-1\r\n"), std::string::npos) << file;
   Settings loaded;
-  LoadSettings(loaded, ModulePath());
+  LoadSettings(loaded, ModulePath(), Windows1252());
   EXPECT_EQ(loaded.PlayTime, -1);
   EXPECT_TRUE(loaded.AlwaysPlayAgain);
 }

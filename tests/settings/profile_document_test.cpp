@@ -8,6 +8,7 @@
 
 #include "settings/utf16.h"
 #include "platform/utf8.h"
+#include "settings/windows_1252.h"
 
 namespace zephyrin {
 namespace {
@@ -51,17 +52,17 @@ TEST(ProfileDocument, FindsValuesAsThePlatformReadsThem) {
       {"empty file", "", "S", "k", std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(FindProfileValue(c.file, c.section, c.key), c.value) << c.what;
+    EXPECT_EQ(FindProfileValue(c.file, c.section, c.key, Windows1252()), c.value) << c.what;
   }
 }
 
 TEST(ProfileDocument, LongValuesAreClippedToTheReadBufferAtACharacterBoundary) {
   const std::string longValue(kProfileStringMax + 10, 'a');
-  EXPECT_EQ(FindProfileValue("[S]\nk=" + longValue + "\n", "S", "k"), std::string(kProfileStringMax, 'a'));
+  EXPECT_EQ(FindProfileValue("[S]\nk=" + longValue + "\n", "S", "k", Windows1252()), std::string(kProfileStringMax, 'a'));
 
   // A two-byte character straddling the limit is left out whole.
   const std::string straddling = std::string(kProfileStringMax - 1, 'a') + "\xC3\xBC";
-  EXPECT_EQ(FindProfileValue("[S]\nk=" + straddling, "S", "k"), std::string(kProfileStringMax - 1, 'a'));
+  EXPECT_EQ(FindProfileValue("[S]\nk=" + straddling, "S", "k", Windows1252()), std::string(kProfileStringMax - 1, 'a'));
   EXPECT_EQ(ClipProfileDefault(straddling), std::string(kProfileStringMax - 1, 'a'));
   EXPECT_EQ(ClipProfileDefault(" a b  "), " a b");
 }
@@ -90,7 +91,7 @@ struct WriteCase {
 };
 
 void ExpectWrites(const WriteCase& c) {
-  EXPECT_EQ(SetProfileValue(c.before, c.section, c.key, c.value), c.after) << c.what;
+  EXPECT_EQ(SetProfileValue(c.before, c.section, c.key, c.value, Windows1252()), c.after) << c.what;
 }
 
 TEST(ProfileDocument, WritesAsThePlatformFormatsNewFilesSectionsAndKeys) {
@@ -129,10 +130,10 @@ TEST(ProfileDocument, WritingOneKeyLeavesEveryOtherByteOfAHandEditedFile) {
       "stray line without equals\r\n";
   std::string after = before;
   after.replace(after.find("   PlaySpeed:"), std::string("   PlaySpeed:   =   4    ; was 2").size(), "PlaySpeed:=7");
-  EXPECT_EQ(SetProfileValue(before, "speed", "playspeed:", "7"), after);
+  EXPECT_EQ(SetProfileValue(before, "speed", "playspeed:", "7", Windows1252()), after);
 
   const std::string lf = "[GENERAL]\nAlwaysHint:=1\n\n[SOUND]\nSoundFile:=a.wav\n";
-  EXPECT_EQ(SetProfileValue(lf, "GENERAL", "AlwaysOnTop:", "0"),
+  EXPECT_EQ(SetProfileValue(lf, "GENERAL", "AlwaysOnTop:", "0", Windows1252()),
             "[GENERAL]\nAlwaysHint:=1\nAlwaysOnTop:=0\n\n[SOUND]\nSoundFile:=a.wav\n");
 }
 
@@ -141,10 +142,10 @@ TEST(ProfileDocument, Utf16FilesStayUtf16AndUnchangedBytesStayPut) {
   // An unpaired surrogate in another line survives byte for byte.
   const std::string oddLine = "\x00\xD8" "a\x00\r\x00\n\x00"s;
   const std::string before = u16("[A]\r\nx=1\r\n") + oddLine;
-  EXPECT_EQ(SetProfileValue(before, "A", "x", "\xC3\xA9"), u16("[A]\r\nx=\xC3\xA9\r\n") + oddLine);
-  EXPECT_EQ(SetProfileValue(kUtf16Bom, "S", "k", "v"), u16("[S]\r\nk=v\r\n"));
+  EXPECT_EQ(SetProfileValue(before, "A", "x", "\xC3\xA9", Windows1252()), u16("[A]\r\nx=\xC3\xA9\r\n") + oddLine);
+  EXPECT_EQ(SetProfileValue(kUtf16Bom, "S", "k", "v", Windows1252()), u16("[S]\r\nk=v\r\n"));
   // An odd trailing byte belongs to no line and stays last.
-  EXPECT_EQ(SetProfileValue(u16("[A]\r\n") + "\x41", "A", "k", "v"), u16("[A]\r\nk=v\r\n") + "\x41");
+  EXPECT_EQ(SetProfileValue(u16("[A]\r\n") + "\x41", "A", "k", "v", Windows1252()), u16("[A]\r\nk=v\r\n") + "\x41");
 }
 
 TEST(ProfileDocument, FilesWithoutAMarkAreReadInTheCodePageUnlessTheyAreUtf8) {
@@ -164,7 +165,7 @@ TEST(ProfileDocument, FilesWithoutAMarkAreReadInTheCodePageUnlessTheyAreUtf8) {
       {"the code-page line beside it", "[S]\r\na=\xC3\xA9\r\nb=\xE9\r\n", "b", "\xC3\xA9"},
       {"UTF-16", kUtf16Bom + "[\0S\0]\0\n\0k\0=\0\xE9\0"s, "k", "\xC3\xA9"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FindProfileValue(c.file, "S", c.key), c.value) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(FindProfileValue(c.file, "S", c.key, Windows1252()), c.value) << c.what;
 }
 
 TEST(ProfileDocument, WritesKeepTheFileInTheEncodingItWasReadIn) {
@@ -189,8 +190,55 @@ TEST(ProfileDocument, WritesKeepTheFileInTheEncodingItWasReadIn) {
   };
   for (const WriteCase& c : cases) {
     ExpectWrites(c);
-    EXPECT_EQ(FindProfileValue(c.after, c.section, c.key), ValidUtf8(c.value)) << c.what;
+    EXPECT_EQ(FindProfileValue(c.after, c.section, c.key, Windows1252()), ValidUtf8(c.value)) << c.what;
   }
+}
+
+// A double-byte code page in small: 83 xx is katakana U+30A0 + (xx - 40), so its second byte may be
+// "\\" (5C) or "]" (5D); any other high byte alone reads as U+FFFD.
+class SmallDoubleByteCodePage final : public CodePage {
+ public:
+  std::string Decode(std::string_view bytes) const override {
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte == 0x83 && i + 1 < bytes.size()) {
+        AppendUtf8(text, U'\u30A0' + static_cast<unsigned char>(bytes[++i]) - 0x40);
+      } else {
+        AppendUtf8(text, byte < 0x80 ? byte : U'\uFFFD');
+      }
+    }
+    return text;
+  }
+  std::optional<std::string> Encode(std::string_view text) const override {
+    std::string bytes;
+    for (size_t i = 0; i < text.size();) {
+      const std::optional<char32_t> c = NextUtf8CodePoint(text, i);
+      if (c && *c < 0x80) {
+        bytes += static_cast<char>(*c);
+      } else if (c && *c >= U'\u30A0' && *c < U'\u30A0' + 0xBD) {
+        bytes += "\x83"s + static_cast<char>(*c - U'\u30A0' + 0x40);
+      } else {
+        return std::nullopt;
+      }
+    }
+    return bytes;
+  }
+};
+
+TEST(ProfileDocument, ADoubleByteCodePageIsReadAndWrittenInItsOwnBytes) {
+  const SmallDoubleByteCodePage codePage;
+  // "\x83\x5C" and "\x83\x5D" are U+30BC and U+30BD; "\x83\x54" is U+30B4.
+  const std::string file = "[SOUND]\r\nSoundFile:=\x83\x5C\x83\x5D.wav\r\n; \x80\r\nOld:=\x80\r\n";
+  EXPECT_EQ(FindProfileValue(file, "SOUND", "SoundFile:", codePage), "\xE3\x82\xBC\xE3\x82\xBD.wav");
+
+  const std::string changed = SetProfileValue(file, "SOUND", "SoundFile:", "\xE3\x82\xB4.wav", codePage);
+  EXPECT_EQ(changed, "[SOUND]\r\nSoundFile:=\x83\x54.wav\r\n; \x80\r\nOld:=\x80\r\n");
+  // Writing back what was read keeps the line's bytes, even where the code page could not give
+  // them back (the lone 80 reads as U+FFFD).
+  const std::string old = *FindProfileValue(file, "SOUND", "Old:", codePage);
+  EXPECT_EQ(SetProfileValue(file, "SOUND", "Old:", old, codePage), file);
+  EXPECT_EQ(SetProfileValue(file, "SOUND", "SoundFile:", "\xE3\x82\xBC\xE3\x82\xBD.wav", codePage), file);
 }
 
 TEST(Utf16, ConvertsAndReplacesWhatCannotBeDecoded) {

@@ -1,6 +1,8 @@
 #include "settings/settings.h"
 
 #include <gtest/gtest.h>
+
+#include "settings/windows_1252.h"
 #include <sys/stat.h>
 
 #include <functional>
@@ -29,7 +31,7 @@ class SettingsFile : public ::testing::Test {
   Settings LoadFrom(const std::string& bytes) const {
     TempDirectory::Write(IniPath(), bytes);
     Settings settings;
-    LoadSettings(settings, ModulePath());
+    LoadSettings(settings, ModulePath(), Windows1252());
     return settings;
   }
 
@@ -53,7 +55,7 @@ TEST_F(SettingsFile, WithoutAFileTheDefaultsLoadAndNothingIsCreated) {
   EXPECT_EQ(settings.SoundFile, "");  // before the first load
   settings.PlaySpeed = 9;
   settings.AlwaysHint = false;
-  LoadSettings(settings, ModulePath());
+  LoadSettings(settings, ModulePath(), Windows1252());
   ExpectSameSettings(settings, DefaultSettings());
   EXPECT_EQ(settings.SoundFile, "Orvantic.wav");
   EXPECT_FALSE(TempDirectory::Exists(IniPath()));
@@ -142,7 +144,7 @@ TEST_F(SettingsFile, LoadingWritesNothingBack) {
 }
 
 TEST_F(SettingsFile, SavingDefaultsFromScratchWritesTheSectionsAndKeysInOrder) {
-  EXPECT_EQ(SaveSettings(DefaultSettings(), ModulePath()), FileProblem::kNone);
+  EXPECT_EQ(SaveSettings(DefaultSettings(), ModulePath(), Windows1252()), FileProblem::kNone);
   EXPECT_EQ(TempDirectory::Read(IniPath()), kDefaultFile);
 }
 
@@ -157,7 +159,7 @@ TEST_F(SettingsFile, SavedSettingsLoadBackAndReplaceValuesInPlace) {
   settings.PlayTime = 2;
   settings.PlaySoundOnStart = true;
   settings.SoundFile = "D:\\Sounds\\start.wav";
-  EXPECT_EQ(SaveSettings(settings, ModulePath()), FileProblem::kNone);
+  EXPECT_EQ(SaveSettings(settings, ModulePath(), Windows1252()), FileProblem::kNone);
 
   std::string expected = "; mine\r\n" + kDefaultFile + "[Extra]\r\nKeep:=me\r\n";
   for (const auto& [from, to] : {std::pair{"PlaySpeed:=2", "PlaySpeed:=7"}, {"AlwaysHint:=1", "AlwaysHint:=0"},
@@ -169,7 +171,7 @@ TEST_F(SettingsFile, SavedSettingsLoadBackAndReplaceValuesInPlace) {
   EXPECT_EQ(TempDirectory::Read(IniPath()), expected);
 
   Settings loaded;
-  LoadSettings(loaded, ModulePath());
+  LoadSettings(loaded, ModulePath(), Windows1252());
   ExpectSameSettings(loaded, settings);
 }
 
@@ -194,7 +196,7 @@ TEST_F(SettingsFile, SavingWhatWasLoadedLeavesEveryByteInItsEncoding) {
     SCOPED_TRACE(c.what);
     const Settings loaded = LoadFrom(c.file);
     EXPECT_EQ(loaded.SoundFile, "d\xC3\xA9marrage \xE2\x82\xAC.wav");
-    EXPECT_EQ(SaveSettings(loaded, ModulePath()), FileProblem::kNone);
+    EXPECT_EQ(SaveSettings(loaded, ModulePath(), Windows1252()), FileProblem::kNone);
     EXPECT_EQ(TempDirectory::Read(IniPath()), c.file);
   }
 }
@@ -208,7 +210,7 @@ TEST_F(SettingsFile, ASaveRefusedLeavesTheFileAndTheChoiceHoldsForThisRun) {
   chosen.AlwaysPlayAgain = false;
   chosen.PlayTime = -1;  // the list without a selection
   chosen.SoundFile = "d\xC3\xA9marrage.wav";
-  const CConfig config(ModulePath());
+  const CConfig config(ModulePath(), Windows1252());
   const FileProblem problem = SaveSettings(chosen, config);
   EXPECT_EQ(problem, FileProblem::kReadOnly);
   EXPECT_EQ(TempDirectory::Read(IniPath()), file);
