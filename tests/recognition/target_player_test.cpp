@@ -72,7 +72,7 @@ struct PlayerRig {
     sim.windows.SetForegroundWindow(game);
   }
 
-  bool Play(const TargetList& targets) { return player.PlayTargets(targets, look); }
+  PlayReport Play(const TargetList& targets) { return player.PlayTargets(targets, look); }
 
   // The times of the program's absolute moves, in order.
   std::vector<SimTime> MoveTimes() const {
@@ -150,7 +150,7 @@ TEST(TargetPlayer, PlayAgainNeedsTheSettingOrOneMoveAndOneMoveNeedsNoForeground)
     rig.alwaysPlayAgain = c.alwaysPlayAgain;
     rig.playOneMove = c.playOneMove;
     if (!c.foreground) rig.sim.windows.SetForegroundWindow(rig.dialog);
-    EXPECT_TRUE(rig.Play({11}));
+    rig.Play({11});
     SCOPED_TRACE(testing::Message() << c.alwaysPlayAgain << c.playOneMove << c.foreground);
     ExpectPressesIn(rig, c.clicks ? std::vector<Rect>{RegionOf(11)} : std::vector<Rect>{});
   }
@@ -160,7 +160,7 @@ TEST(TargetPlayer, TargetsAreClickedInOrderWithThePlaySpeedBetweenThem) {
   for (const int32_t speed : {2, 1, 10}) {
     PlayerRig rig;
     rig.playSpeed = speed;
-    EXPECT_TRUE(rig.Play({3, 7}));
+    rig.Play({3, 7});
     SCOPED_TRACE(speed);
     ExpectPressesIn(rig, {RegionOf(3), RegionOf(7)});
     // Each click: move there, press, and 20 ms after the release the cursor goes back.
@@ -197,7 +197,7 @@ TEST(TargetPlayer, NothingIsPlayedWhenTheStartIsNotRight) {
     PlayerRig rig;
     rig.aim.clearanceLimit = 25;
     c.arrange(rig);
-    EXPECT_TRUE(rig.Play(c.targets)) << c.name;
+    rig.Play(c.targets);
     EXPECT_FALSE(rig.ProgramSentInput()) << c.name;
     EXPECT_EQ(rig.aim.clearanceLimit, 25) << c.name;
   }
@@ -258,7 +258,7 @@ TEST(TargetPlayer, AimShotParksThenHoldsAtTheAimPoint) {
   rig.look.aim.point = {300, 250};
   rig.look.aim.holdTime = 750;
   rig.aim.clearanceLimit = 25;
-  EXPECT_TRUE(rig.Play({24}));
+  rig.Play({24});
 
   ASSERT_EQ(rig.presses.size(), 1u);
   EXPECT_EQ(rig.presses[0].at, (Point{300, 250}));
@@ -292,7 +292,7 @@ TEST(TargetPlayer, DisturbedShotHandsTheCursorBackAndPauses) {
     int ticks = 0;
     rig.sim.windows.OnMessage(rig.dialog, [&ticks](const SimMessage&) { ++ticks; });
     rig.sim.messages.SetTimer(rig.dialog, 1, 500);
-    EXPECT_TRUE(rig.Play({24}));
+    rig.Play({24});
     SCOPED_TRACE(windowDestroyed);
 
     const std::vector<SimInputRecord>& log = rig.sim.input.Log();
@@ -315,7 +315,7 @@ TEST(TargetPlayer, DisturbedShotHandsTheCursorBackAndPauses) {
 
 TEST(TargetPlayer, CornerButtonIsPressedThenConfirmedThenTheCursorParks) {
   PlayerRig rig;
-  EXPECT_TRUE(rig.Play({15}));
+  rig.Play({15});
   ExpectPressesIn(rig, {RegionOf(15), kConfirm});
   const std::vector<SimTime> moves = rig.MoveTimes();
   // To 15, back 20 ms after; 100 ms; to the confirm button, back at once; 100 ms; park.
