@@ -67,11 +67,13 @@ int32_t TargetPlayer::PlayCornerSequence(const RegionLayout& layout) {
                                            mouse_button::kPrimary, true, kRestoreDelay, 0)
                         ? 1
                         : 0;
+  if (mouse_.InputRefused()) return presses;
   mouse_.WaitPumping(kCornerStepWait);
-  if (UserHoldsTheButton() || mouse_.InputRefused()) return presses;
+  if (UserHoldsTheButton()) return presses;
   if (mouse_.ClickOnceInRect(window, layout.confirm, mouse_button::kPrimary, true, 0, 0)) ++presses;
+  if (mouse_.InputRefused()) return presses;
   mouse_.WaitPumping(kCornerStepWait);
-  if (UserHoldsTheButton() || mouse_.InputRefused()) return presses;
+  if (UserHoldsTheButton()) return presses;
   mouse_.MoveIntoRect(window, layout.park, false, 0);
   return presses;
 }
