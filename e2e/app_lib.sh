@@ -69,8 +69,7 @@ expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$
 e2e_diagnose() {
   local text shown=unreadable
   for text in "Playing..." "Monitoring game..." "Thinking..." "Learning the game..." "Clicks not reaching game" \
-    "Searching for game area" \
-    "searching for game area" "Set scale to 100%" "Game Not Found"; do
+    "Searching for game area" "searching for game area" "Set scale to 100%" "Game Not Found"; do
     if status message "$text" 0 2>/dev/null; then shown=$text; fi
   done
   e2e_log "the message field reads: $shown"
