@@ -102,6 +102,8 @@ void Controller::MonitorTick() {
     SetMessage("Thinking...");
   } else if (c_.game.Learning()) {
     SetMessage(kLearningMessage);
+  } else if (clicksLost_ && !s_.AutoPlayOn) {
+    SetMessage(kClicksLostMessage);
   } else {
     SetMessage(s_.AutoPlayOn ? "Playing..." : "Monitoring game...");
   }

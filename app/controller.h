@@ -12,6 +12,7 @@
 #include "app/game_reader.h"
 #include "app/move_planner.h"
 #include "app/move_player.h"
+#include "app/reaction_watch.h"
 #include "app/statistics.h"
 #include "pixels/mouse_driver.h"
 #include "platform/platform.h"
@@ -43,6 +44,8 @@ class Controller {
   // The status message while the game's window is drawn at another display scale than 100 %
   // and the game is not found in it: a page scaled by the browser matches none of the pictures.
   static constexpr std::string_view kDisplayScaleMessage = "Set scale to 100%";
+  // The status message after auto-play stopped because its clicks do not reach the game.
+  static constexpr std::string_view kClicksLostMessage = "Clicks not reaching game";
 
   explicit Controller(const ControllerContext& context);
   Controller(const Controller&) = delete;
@@ -84,6 +87,12 @@ class Controller {
   void TimerHintWait();
   void TimerPlayWait();
 
+  // Plays a plan from an auto-play step's look; stops auto-play when its clicks do not reach the
+  // game.
+  void PlayStep(const TargetList& targets, const GameLook& look);
+  // Auto-play stops, and the status says why until it is switched on again.
+  void StopForLostClicks();
+
   // A fresh look at the game, counted in the statistics and shown in the preview.
   GameLook Look();
   bool MayHint() const;
@@ -94,6 +103,8 @@ class Controller {
 
   ControllerContext c_;
   ControllerState& s_;
+  ReactionWatch reaction_;
+  bool clicksLost_ = false;
 };
 
 }  // namespace zephyrin

@@ -48,6 +48,8 @@ void Controller::ToggleAutoPlay() {
   s_.SavedCursorPos = input.CursorPos();
 
   if (on) {
+    reaction_.Restart();
+    clicksLost_ = false;
     SetTimer(timer_id::kAutoPlay, timer_period::kFirstStep);
     StartPlayTimeTimer();
     s_.AutoPlayStartTime = c_.platform.clock.TickCount();
@@ -82,15 +84,33 @@ void Controller::AutoPlayStep() {
     ToggleAutoPlay();  // stop at the game-over screen
     return;
   }
+  reaction_.Saw(look.signature);
+  if (reaction_.GameIgnoresClicks(c_.platform.clock.TickCount())) {
+    StopForLostClicks();
+    return;
+  }
   s_.ReadyForStep = false;
   const TargetList targets = c_.planner.Interpret(look);
   if (c_.planner.IsThinking()) {
     SetTimer(timer_id::kPlayWait, timer_period::kWaitPoll);
     return;
   }
-  s_.ReadyForStep = c_.player.PlayTargets(targets, look);
+  PlayStep(targets, look);
+  s_.ReadyForStep = true;
   // The one move of Play Hint is done (unless auto-play was switched off meanwhile).
   if (s_.PlayOneMove && s_.AutoPlayOn && !targets.empty()) ToggleAutoPlay();
+}
+
+void Controller::PlayStep(const TargetList& targets, const GameLook& look) {
+  const PlayReport report = c_.player.PlayTargets(targets, look);
+  reaction_.Clicked(look.signature, report.buttonPresses, c_.platform.clock.TickCount());
+  if (report.inputRefused) StopForLostClicks();
+}
+
+void Controller::StopForLostClicks() {
+  if (s_.AutoPlayOn) ToggleAutoPlay();
+  clicksLost_ = true;
+  SetMessage(kClicksLostMessage);
 }
 
 void Controller::TimerAutoPlay() {
@@ -138,8 +158,9 @@ void Controller::TimerPlayWait() {
   KillTimer(timer_id::kPlayWait);
   const SearchPair result = c_.planner.SearchResult();
   const GameLook look = c_.game.TakeLook();  // fresh location and aim for the play
-  if (IsValid(result)) {
-    if (s_.AutoPlayOn) c_.player.PlayTargets(ListOf(result), look);
+  if (IsValid(result) && s_.AutoPlayOn) {
+    reaction_.Saw(look.signature);
+    PlayStep(ListOf(result), look);
     if (s_.PlayOneMove && s_.AutoPlayOn) ToggleAutoPlay();
   }
   s_.ReadyForStep = true;

@@ -43,7 +43,7 @@ class EnginePlanner final : public MovePlanner {
 class TargetPlayerMoves final : public MovePlayer {
  public:
   explicit TargetPlayerMoves(TargetPlayer& player) : player_(player) {}
-  bool PlayTargets(const TargetList& targets, const GameLook& look) override {
+  PlayReport PlayTargets(const TargetList& targets, const GameLook& look) override {
     return player_.PlayTargets(targets, look);
   }
 

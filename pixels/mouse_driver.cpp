@@ -52,15 +52,15 @@ void MouseDriver::MoveCursorTo(Point screen) {
     move.dy = Normalise(screen.y, 0, metrics.primaryHeight);
   }
   move.flags = flags;
-  input_.SendMouse(move);
+  Send(move);
 }
 
 bool MouseDriver::MoveToPoint(WindowHandle window, Point point, bool restore, uint32_t restoreDelay) {
-  if (!desktop_.IsWindow(window)) return false;
+  if (inputRefused_ || !desktop_.IsWindow(window)) return false;
   Point saved;
   const Point placed = MoveThere(window, point, restore, saved);
   Restore(restore, saved, restoreDelay, placed);
-  return true;
+  return !inputRefused_;
 }
 
 bool MouseDriver::MoveIntoRect(WindowHandle window, const Rect& rect, bool restore, uint32_t restoreDelay) {
@@ -73,7 +73,7 @@ bool MouseDriver::ClickInRect(WindowHandle window, const Rect& rect, int button,
   button = ApplySwap(button);
   if (IsEmpty(rect)) return false;
   const Point point = RandomPointIn(rect);
-  if (!desktop_.IsWindow(window) || !Shown(window, point)) return false;
+  if (inputRefused_ || !desktop_.IsWindow(window) || !Shown(window, point)) return false;
   ButtonFlags flags{};
   switch (button) {
     case mouse_button::kPrimary: flags = {mouse_flags::kLeftDown, mouse_flags::kLeftUp}; break;
@@ -83,11 +83,12 @@ bool MouseDriver::ClickInRect(WindowHandle window, const Rect& rect, int button,
   }
   Point saved;
   const Point target = MoveThere(window, point, restore, saved);
+  if (inputRefused_) return false;
   clock_.Sleep(settleDelay);
   const bool pressing = !UserHasTheMouse(target);
   if (pressing) Press(flags, doubleClick, 0, target);
   Restore(restore, saved, restoreDelay, target);
-  return pressing;
+  return pressing && !inputRefused_;
 }
 
 bool MouseDriver::ClickOnceInRect(WindowHandle window, const Rect& rect, int button, bool restore,
@@ -98,16 +99,17 @@ bool MouseDriver::ClickOnceInRect(WindowHandle window, const Rect& rect, int but
 bool MouseDriver::PressAndHold(WindowHandle window, Point point, int button, int32_t holdTime, bool restore,
                                bool doublePress, uint32_t restoreDelay) {
   button = ApplySwap(button);
-  if (!desktop_.IsWindow(window) || !Shown(window, point)) return false;
+  if (inputRefused_ || !desktop_.IsWindow(window) || !Shown(window, point)) return false;
   Point saved;
   const Point target = MoveThere(window, point, restore, saved);
+  if (inputRefused_) return false;
   clock_.Sleep(kSettleBase + static_cast<uint32_t>(RandomBelow(kRandomSpread)));
   const ButtonFlags flags = button == mouse_button::kPrimary
                                 ? ButtonFlags{mouse_flags::kLeftDown, mouse_flags::kLeftUp}
                                 : ButtonFlags{mouse_flags::kRightDown, mouse_flags::kRightUp};
   const bool held = !UserHasTheMouse(target) && Press(flags, doublePress, holdTime, target);
   Restore(restore, saved, restoreDelay, target);
-  return held;
+  return held && !inputRefused_;
 }
 
 void MouseDriver::PumpMessages() { messages_.PumpMessages(); }
@@ -143,6 +145,12 @@ int MouseDriver::ApplySwap(int button) const {
   return button;
 }
 
+bool MouseDriver::Send(const MouseEvent& event) {
+  if (inputRefused_) return false;
+  inputRefused_ = !input_.SendMouse(event);
+  return !inputRefused_;
+}
+
 int32_t MouseDriver::RandomBelow(int64_t n) { return static_cast<int32_t>(random_.Next() % n); }
 
 Point MouseDriver::RandomPointIn(const Rect& rect) {
@@ -161,6 +169,10 @@ Point MouseDriver::MoveThere(WindowHandle window, Point point, bool restore, Poi
 void MouseDriver::Restore(bool restore, Point saved, uint32_t delay, Point placed) {
   if (!restore) return;
   clock_.Sleep(delay);
+  RestoreCursor(saved, placed);
+}
+
+void MouseDriver::RestoreCursor(Point saved, Point placed) {
   // The user took the mouse meanwhile and holds its button elsewhere (on the program's own AutoPlay
   // button, say): moving the cursor back would pull it out from under their hand.
   const Point cursor = input_.CursorPos();
@@ -185,7 +197,7 @@ bool MouseDriver::Press(ButtonFlags flags, bool twice, int32_t holdTime, Point t
   for (int press = 0; press < (twice ? 2 : 1); ++press) {
     if (press > 0) clock_.Sleep(kDoubleGap);
     const uint32_t start = clock_.TickCount();
-    input_.SendMouse({0, 0, flags.down});
+    if (!Send({0, 0, flags.down})) return false;
     clock_.Sleep(kPressBase + static_cast<uint32_t>(RandomBelow(kRandomSpread)));
     while (clock_.TickCount() - start < hold) {
       const Point cursor = input_.CursorPos();
@@ -195,7 +207,7 @@ bool MouseDriver::Press(ButtonFlags flags, bool twice, int32_t holdTime, Point t
       }
       clock_.Sleep(kHoldPollPeriod);
     }
-    input_.SendMouse({0, 0, flags.up});
+    if (!Send({0, 0, flags.up})) return false;
   }
   return held;
 }

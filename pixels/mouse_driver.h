@@ -9,7 +9,10 @@
 // the fixed ones inside a click or hold sleep without pumping, WaitPumping keeps dispatching the
 // thread's messages (so timer handlers and commands may run inside it).
 //
-// The driver keeps no state apart from the random generator it draws points and delays from.
+// Once the system refuses to insert one of its events, the driver sends nothing more (every
+// operation answers false at once) until ResumeInput: a sequence never goes on half-sent.
+//
+// The driver keeps no other state apart from the random generator it draws points and delays from.
 #include <cstdint>
 
 #include "pixels/random.h"
@@ -39,6 +42,10 @@ class MouseDriver {
   Point WindowToScreen(WindowHandle window, Point point) const;
   // One absolute move to a screen point.
   void MoveCursorTo(Point screen);
+  // Moves the cursor back to a screen point after a press at `placed` (a screen point), as the
+  // operations below restore it: not when the user has moved it away from there and holds the
+  // primary button.
+  void RestoreCursor(Point saved, Point placed);
 
   bool MoveToPoint(WindowHandle window, Point point, bool restore, uint32_t restoreDelay);
   // Moves to a random point of the rectangle.
@@ -59,6 +66,11 @@ class MouseDriver {
   bool PressAndHold(WindowHandle window, Point point, int button, int32_t holdTime, bool restore, bool doublePress,
                     uint32_t restoreDelay);
 
+  // The system refused one of the driver's events since the last ResumeInput.
+  bool InputRefused() const { return inputRefused_; }
+  // Lets the driver send again, as a new sequence begins.
+  void ResumeInput() { inputRefused_ = false; }
+
   void PumpMessages();
   void WaitPumping(uint32_t milliseconds);
 
@@ -75,6 +87,8 @@ class MouseDriver {
   };
 
   int ApplySwap(int button) const;
+  // One event; false, and nothing more sent from then on, once the system refuses one.
+  bool Send(const MouseEvent& event);
   // r mod n for n > 0.
   int32_t RandomBelow(int64_t n);
   // A random point of the rectangle: x drawn first, then y. The rectangle must not be empty.
@@ -89,7 +103,8 @@ class MouseDriver {
   // `placed` (where the driver put it) and holds the primary button there.
   void Restore(bool restore, Point saved, uint32_t delay, Point placed);
   // Presses once (twice for a double) at the target: down, 8..15 ms, then until the hold time
-  // has passed since the down event, up. False when the cursor left the target during a hold.
+  // has passed since the down event, up. False when the cursor left the target during a hold or
+  // an event was refused.
   bool Press(ButtonFlags flags, bool twice, int32_t holdTime, Point target);
 
   Desktop& desktop_;
@@ -97,6 +112,7 @@ class MouseDriver {
   Clock& clock_;
   MessageLoop& messages_;
   Random& random_;
+  bool inputRefused_ = false;
 };
 
 }  // namespace zephyrin

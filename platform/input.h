@@ -57,8 +57,10 @@ struct ScreenMetrics {
 class Input {
  public:
   virtual ~Input() = default;
-  virtual void SendMouse(const MouseEvent& event) = 0;  // one SendInput call, one record
-  virtual void SendKey(const KeyEvent& event) = 0;      // one SendInput call, one record
+  // One SendInput call with one record each. False when the system did not insert the event
+  // (a locked workstation, the secure desktop): nothing of it reached any window.
+  [[nodiscard]] virtual bool SendMouse(const MouseEvent& event) = 0;
+  [[nodiscard]] virtual bool SendKey(const KeyEvent& event) = 0;
   virtual Point CursorPos() const = 0;                  // screen coordinates
   virtual void SetCursorPos(Point screen) = 0;
   // The most significant bit of GetAsyncKeyState: the key or button is down now.

@@ -7,16 +7,20 @@ TargetPlayer::TargetPlayer(const PlayingField& field, PlayControls controls, Aim
                            const Desktop& desktop, const Clock& clock)
     : field_(field), controls_(controls), aim_(aim), mouse_(mouse), desktop_(desktop), clock_(clock) {}
 
-bool TargetPlayer::PlayTargets(const TargetList& targets, const GameLook& look) {
-  if (!field_.IsGameAreaLocated() || UserHoldsTheButton()) return true;
+PlayReport TargetPlayer::PlayTargets(const TargetList& targets, const GameLook& look) {
+  PlayReport report;
+  if (!field_.IsGameAreaLocated() || UserHoldsTheButton()) return report;
+  mouse_.ResumeInput();
   for (size_t i = 0; i < targets.size(); ++i) {
     if (!MayPlay(targets[i])) break;
-    Play(targets[i], look);
+    report.buttonPresses += Play(targets[i], look);
+    if (mouse_.InputRefused()) break;
     if (i + 1 < targets.size()) {
       mouse_.WaitPumping(StepInterval(controls_.playSpeed));
     }
   }
-  return true;
+  report.inputRefused = mouse_.InputRefused();
+  return report;
 }
 
 bool TargetPlayer::MayPlay(int32_t code) const {
@@ -27,16 +31,18 @@ bool TargetPlayer::MayPlay(int32_t code) const {
   return field_.IsGameForeground();
 }
 
-void TargetPlayer::Play(int32_t code, const GameLook& look) {
+int32_t TargetPlayer::Play(int32_t code, const GameLook& look) {
   if (code == kAimShot) {
     if (look.aim.HasPoint()) PlayAimShot(look.layout, look.aim);
-  } else if (code == static_cast<int32_t>(position::kCornerSequence)) {
-    PlayCornerSequence(look.layout);
-  } else if (code >= 0 && static_cast<size_t>(code) < kSignatureLength) {
-    mouse_.ClickOnceInRect(field_.GameWindow(), look.layout.regions[static_cast<size_t>(code)], mouse_button::kPrimary,
-                           true, kRestoreDelay, 0);
+    return 0;
   }
+  if (code == static_cast<int32_t>(position::kCornerSequence)) return PlayCornerSequence(look.layout);
   // Codes outside the region table name nothing to click.
+  if (code < 0 || static_cast<size_t>(code) >= kSignatureLength) return 0;
+  return mouse_.ClickOnceInRect(field_.GameWindow(), look.layout.regions[static_cast<size_t>(code)],
+                                mouse_button::kPrimary, true, kRestoreDelay, 0)
+             ? 1
+             : 0;
 }
 
 void TargetPlayer::PlayAimShot(const RegionLayout& layout, const AimShot& aim) {
@@ -44,24 +50,32 @@ void TargetPlayer::PlayAimShot(const RegionLayout& layout, const AimShot& aim) {
   mouse_.MoveIntoRect(window, layout.park, false, 0);
   const bool held =
       mouse_.PressAndHold(window, aim.point, mouse_button::kPrimary, aim.holdTime, true, false, kRestoreDelay);
-  if (!held) {
-    // The user took the mouse: hand the cursor back and give them time.
-    if (desktop_.IsWindow(window)) mouse_.MoveCursorTo(controls_.savedCursorPos);
+  if (!held && !mouse_.InputRefused()) {
+    // The user took the mouse: hand the cursor back, unless they hold the button somewhere, and
+    // give them time.
+    if (desktop_.IsWindow(window)) {
+      mouse_.RestoreCursor(controls_.savedCursorPos, mouse_.WindowToScreen(window, aim.point));
+    }
     mouse_.WaitPumping(kDisturbedShotPause);
   }
   aim_.RecordShot(clock_.TickCount());
 }
 
-void TargetPlayer::PlayCornerSequence(const RegionLayout& layout) {
+int32_t TargetPlayer::PlayCornerSequence(const RegionLayout& layout) {
   const WindowHandle window = field_.GameWindow();
-  mouse_.ClickOnceInRect(window, layout.regions[position::kCornerSequence], mouse_button::kPrimary, true,
-                         kRestoreDelay, 0);
+  int32_t presses = mouse_.ClickOnceInRect(window, layout.regions[position::kCornerSequence],
+                                           mouse_button::kPrimary, true, kRestoreDelay, 0)
+                        ? 1
+                        : 0;
+  if (mouse_.InputRefused()) return presses;
   mouse_.WaitPumping(kCornerStepWait);
-  if (UserHoldsTheButton()) return;
-  mouse_.ClickOnceInRect(window, layout.confirm, mouse_button::kPrimary, true, 0, 0);
+  if (UserHoldsTheButton()) return presses;
+  if (mouse_.ClickOnceInRect(window, layout.confirm, mouse_button::kPrimary, true, 0, 0)) ++presses;
+  if (mouse_.InputRefused()) return presses;
   mouse_.WaitPumping(kCornerStepWait);
-  if (UserHoldsTheButton()) return;
+  if (UserHoldsTheButton()) return presses;
   mouse_.MoveIntoRect(window, layout.park, false, 0);
+  return presses;
 }
 
 // Asked only between the player's own presses, so the button down is the user's: the cursor is

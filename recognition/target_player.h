@@ -14,6 +14,7 @@
 #include "platform/geometry.h"
 #include "recognition/aim_state.h"
 #include "recognition/game_look.h"
+#include "recognition/play_report.h"
 #include "recognition/screen_signature.h"
 
 namespace zephyrin {
@@ -49,15 +50,17 @@ class TargetPlayer {
   // early when auto-play is switched off, the game leaves the foreground (unless one move is
   // being played) or the next target is "Play Again" while playing again is not allowed. Nothing
   // is played when the game is not located or the user holds the primary button, and nothing more
-  // (not even a move of the cursor) once the user presses it during a wait. Always true.
-  bool PlayTargets(const TargetList& targets, const GameLook& look);
+  // (not even a move of the cursor) once the user presses it during a wait. Once the system
+  // refuses an event, nothing more is sent for the rest of the list.
+  PlayReport PlayTargets(const TargetList& targets, const GameLook& look);
 
  private:
   bool MayPlay(int32_t code) const;
   bool UserHoldsTheButton() const;
-  void Play(int32_t code, const GameLook& look);
+  // Each answers the clicks on the game's buttons that went down.
+  int32_t Play(int32_t code, const GameLook& look);
   void PlayAimShot(const RegionLayout& layout, const AimShot& aim);
-  void PlayCornerSequence(const RegionLayout& layout);
+  int32_t PlayCornerSequence(const RegionLayout& layout);
 
   const PlayingField& field_;
   PlayControls controls_;

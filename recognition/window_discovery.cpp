@@ -85,10 +85,10 @@ bool IsBrowserWindow(const Desktop& desktop, WindowHandle window) {
 
 void ResetBrowserZoom(const Desktop& desktop, Input& input, WindowHandle window) {
   if (!IsBrowserWindow(desktop, window)) return;
-  input.SendKey({keys::kControl, 0});
-  input.SendKey({keys::kZero, 0});
-  input.SendKey({keys::kZero, keys::kKeyUp});
-  input.SendKey({keys::kControl, keys::kKeyUp});
+  if (!input.SendKey({keys::kControl, 0})) return;
+  // Past a refused key nothing more is pressed, but a Ctrl that went down is let go.
+  if (input.SendKey({keys::kZero, 0})) (void)input.SendKey({keys::kZero, keys::kKeyUp});
+  (void)input.SendKey({keys::kControl, keys::kKeyUp});
 }
 
 }  // namespace zephyrin

@@ -83,6 +83,15 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
       }
     } else if (name == "--boards") {
       ok = choice(ParseBoards, options.setup.boards, "ordinary or crowded");
+    } else if (name == "--presses") {
+      if (value == "take")
+        options.setup.ignorePresses = false;
+      else if (value == "ignore")
+        options.setup.ignorePresses = true;
+      else {
+        error = "bad value for --presses: " + value + " (take or ignore)";
+        return false;
+      }
     } else if (name == "--art") {
       ok = choice(ParseArtSet, options.setup.art, "builtin or alt");
     } else {
@@ -112,7 +121,9 @@ std::string FrontEndUsage(std::string_view program, bool offersOut) {
       "  --art builtin|alt        the art of the button, the lettering and the sky (default builtin;\n"
       "                           alt: pictures the assistant has never seen)\n"
       "  --page-zoom PERCENT      the page's zoom, 25-500 (default: the display's scale, dpi / 96,\n"
-      "                           as a browser draws on a scaled display; 100: an unscaled one)\n";
+      "                           as a browser draws on a scaled display; 100: an unscaled one)\n"
+      "  --presses take|ignore    ignore: the mouse is logged as received and the game never reacts\n"
+      "                           to it (default take)\n";
   if (offersOut) text += "  --out FILE               the 24-bit BMP file to write\n";
   text += "  --help                   this text\n";
   return text;

@@ -14,6 +14,7 @@
 //   --boards ordinary|crowded  crowded boards may leave no safe spot for a while (default ordinary)
 //   --art builtin|alt   the art set of the recognition pictures (default builtin)
 //   --page-zoom PERCENT the page's zoom (default: the display's scale, dpi / 96)
+//   --presses take|ignore  ignore: the game never reacts to the mouse, which is still logged
 //   --out FILE          (render tool) the BMP file to write
 //   --help
 #include <cstdint>

@@ -45,6 +45,9 @@ struct GameSetup {
   std::vector<int64_t> scoreOverrides;
   ArtSet art = ArtSet::kBuiltin;
   Boards boards = Boards::kOrdinary;
+  // The window logs the mouse as received and the game never hears of it: a game that does not
+  // react to any click.
+  bool ignorePresses = false;
 };
 
 }  // namespace zephyrin

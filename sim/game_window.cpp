@@ -44,7 +44,8 @@ GameWindow::GameWindow(const GameSetup& setup, const BrowserLook& look, GameLog:
       game_(setup, log_, now),
       renderer_(setup.art),
       chrome_(DrawBrowserWindow(pageLook_)),
-      picture_(chrome_.Clone()) {
+      picture_(chrome_.Clone()),
+      ignorePresses_(setup.ignorePresses) {
   if (!zoom_.Identity()) zoomed_ = Bitmap::Create(look.width, look.height, 24);
 }
 
@@ -52,20 +53,20 @@ void GameWindow::MouseDown(Point window, MouseButton button, uint64_t now) {
   game_.AdvanceTo(now);
   log_.Mouse(game_.Now(), "down", window, ButtonName(button));
   pressedAt_[static_cast<int>(button)] = game_.Now();
-  if (button == MouseButton::kLeft) game_.Press(ToFrame(window), now);
+  if (button == MouseButton::kLeft && !ignorePresses_) game_.Press(ToFrame(window), now);
 }
 
 void GameWindow::MouseUp(Point window, MouseButton button, uint64_t now) {
   game_.AdvanceTo(now);
   log_.Mouse(game_.Now(), "up", window, ButtonName(button),
              static_cast<int64_t>(game_.Now() - pressedAt_[static_cast<int>(button)]));
-  if (button == MouseButton::kLeft) game_.Release(ToFrame(window), now);
+  if (button == MouseButton::kLeft && !ignorePresses_) game_.Release(ToFrame(window), now);
 }
 
 void GameWindow::MouseMove(Point window, uint64_t now) {
   game_.AdvanceTo(now);
   log_.Mouse(game_.Now(), "move", window, "");
-  game_.Hover(ToFrame(window), now);
+  if (!ignorePresses_) game_.Hover(ToFrame(window), now);
 }
 
 void GameWindow::Key(uint16_t virtualKey, bool down, uint64_t now) {

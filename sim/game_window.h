@@ -69,6 +69,7 @@ class GameWindow {
   Bitmap picture_;  // the page
   Bitmap zoomed_;   // the page as the window shows it, unless that is the page itself
   uint64_t pressedAt_[3] = {0, 0, 0};
+  const bool ignorePresses_;
 };
 
 }  // namespace zephyrin

@@ -23,11 +23,30 @@ bool SimInput::IsKeyDown(int virtualKey) const {
   }
 }
 
+bool SimInput::SendMouse(const MouseEvent& event) {
+  if (programInput_ == SimProgramInput::Refused) {
+    ++refused_;
+    return false;
+  }
+  Mouse(event, SimInputSource::Program);
+  return true;
+}
+
+bool SimInput::SendKey(const KeyEvent& event) {
+  if (programInput_ == SimProgramInput::Refused) {
+    ++refused_;
+    return false;
+  }
+  Key(event, SimInputSource::Program);
+  return true;
+}
+
 void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
   using namespace mouse_flags;
   // Logged before any window hears of it; the cursor is filled in once the event has acted.
   const size_t entry = log_.size();
   log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Mouse, event, {}, cursor_, cursor_});
+  const bool heard = source == SimInputSource::User || programInput_ == SimProgramInput::Delivered;
   if (event.flags & kMove) {
     Point to = {cursor_.x + event.dx, cursor_.y + event.dy};
     if (event.flags & kAbsolute) {
@@ -38,13 +57,13 @@ void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
                                                 NormalisedToPixel(event.dy, 0, m.primaryHeight)};
     }
     log_[entry].aimed = to;
-    MoveCursor(to);
+    MoveCursor(to, heard);
   }
   static constexpr uint32_t kButtonFlags[3][2] = {
       {kLeftDown, kLeftUp}, {kRightDown, kRightUp}, {kMiddleDown, kMiddleUp}};
   for (int physical = 0; physical < 3; ++physical) {
-    if (event.flags & kButtonFlags[physical][0]) Button(physical, true);
-    if (event.flags & kButtonFlags[physical][1]) Button(physical, false);
+    if (event.flags & kButtonFlags[physical][0]) Button(physical, true, heard);
+    if (event.flags & kButtonFlags[physical][1]) Button(physical, false, heard);
   }
   log_[entry].cursor = cursor_;
 }
@@ -52,12 +71,14 @@ void SimInput::Mouse(const MouseEvent& event, SimInputSource source) {
 void SimInput::Key(const KeyEvent& event, SimInputSource source) {
   keys_.set(event.virtualKey & 0xFF, (event.flags & keys::kKeyUp) == 0);
   log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Key, {}, event, cursor_, cursor_});
-  windows_.DeliverKey(windows_.ForegroundWindow(), event);
+  if (source == SimInputSource::User || programInput_ == SimProgramInput::Delivered) {
+    windows_.DeliverKey(windows_.ForegroundWindow(), event);
+  }
 }
 
 void SimInput::PutCursor(Point screen, SimInputSource source) {
   log_.push_back({clock_.Elapsed(), source, SimInputRecord::Kind::Cursor, {}, {}, display_.Confine(screen), screen});
-  MoveCursor(screen);
+  MoveCursor(screen, true);
 }
 
 std::vector<KeyEvent> SimInput::KeyLog() const {
@@ -72,10 +93,11 @@ WindowHandle SimInput::Receiver(WindowHandle hit) const {
   return windows_.IsWindow(capture_) ? capture_ : windows_.MouseTarget(hit);
 }
 
-void SimInput::MoveCursor(Point screen) {
+void SimInput::MoveCursor(Point screen, bool heard) {
   const Point to = display_.Confine(screen);
   if (to == cursor_) return;
   cursor_ = to;
+  if (!heard) return;
   SimMouse mouse;
   mouse.action = SimMouse::Action::Move;
   mouse.hit = windows_.WindowFromPoint(cursor_);
@@ -83,8 +105,9 @@ void SimInput::MoveCursor(Point screen) {
   windows_.DeliverMouse(Receiver(mouse.hit), mouse);
 }
 
-void SimInput::Button(int physical, bool down) {
+void SimInput::Button(int physical, bool down, bool heard) {
   buttons_[physical] = down;
+  if (!heard) return;
   SimMouse mouse;
   mouse.action = down ? SimMouse::Action::Down : SimMouse::Action::Up;
   // The system swaps the first two buttons before any window sees them.

@@ -22,6 +22,12 @@ namespace zephyrin {
 
 enum class SimInputSource { Program, User };
 
+// What becomes of the program's synthetic events: they act as the user's do; the system refuses
+// to insert them (a locked workstation), or it takes them and no window hears of them (a game
+// that runs with higher rights than the program). Refused events are not logged; dropped ones
+// are, and still move the cursor.
+enum class SimProgramInput { Delivered, Refused, Dropped };
+
 struct SimInputRecord {
   enum class Kind { Mouse, Key, Cursor };
   SimTime time = 0;
@@ -40,8 +46,8 @@ class SimInput final : public Input {
   SimInput(const SimDisplay& display, SimWindows& windows, const SimClock& clock, Point cursor, bool swapped);
 
   // Input port.
-  void SendMouse(const MouseEvent& event) override { Mouse(event, SimInputSource::Program); }
-  void SendKey(const KeyEvent& event) override { Key(event, SimInputSource::Program); }
+  bool SendMouse(const MouseEvent& event) override;
+  bool SendKey(const KeyEvent& event) override;
   Point CursorPos() const override { return cursor_; }
   void SetCursorPos(Point screen) override { PutCursor(screen, SimInputSource::Program); }
   // Mouse buttons report the physical buttons (kLeftButton is the left button even when swapped).
@@ -50,6 +56,9 @@ class SimInput final : public Input {
   ScreenMetrics Metrics() const override { return display_.Metrics(); }
 
   void SetButtonsSwapped(bool swapped) { swapped_ = swapped; }
+  void SetProgramInput(SimProgramInput fate) { programInput_ = fate; }
+  // The program's events the system refused to insert.
+  size_t RefusedCount() const { return refused_; }
 
   // Physical input of any source; the user's hand comes in here.
   void Mouse(const MouseEvent& event, SimInputSource source);
@@ -64,8 +73,8 @@ class SimInput final : public Input {
   void ClearLog() { log_.clear(); }
 
  private:
-  void MoveCursor(Point screen);
-  void Button(int physical, bool down);
+  void MoveCursor(Point screen, bool heard);
+  void Button(int physical, bool down, bool heard);
   WindowHandle Receiver(WindowHandle hit) const;
 
   const SimDisplay& display_;
@@ -77,6 +86,8 @@ class SimInput final : public Input {
   std::bitset<256> keys_;
   WindowHandle capture_ = kNoWindow;
   std::vector<SimInputRecord> log_;
+  SimProgramInput programInput_ = SimProgramInput::Delivered;
+  size_t refused_ = 0;
 };
 
 }  // namespace zephyrin

@@ -6,7 +6,7 @@
 
 namespace zephyrin {
 
-void Win32Input::SendMouse(const MouseEvent& event) {
+bool Win32Input::SendMouse(const MouseEvent& event) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dx = event.dx;
@@ -15,10 +15,10 @@ void Win32Input::SendMouse(const MouseEvent& event) {
   input.mi.dwFlags = event.flags;
   input.mi.time = 0;
   input.mi.dwExtraInfo = 0;
-  SendInput(1, &input, sizeof(INPUT));
+  return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
-void Win32Input::SendKey(const KeyEvent& event) {
+bool Win32Input::SendKey(const KeyEvent& event) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
   input.ki.wVk = event.virtualKey;
@@ -26,7 +26,7 @@ void Win32Input::SendKey(const KeyEvent& event) {
   input.ki.dwFlags = event.flags;
   input.ki.time = 0;
   input.ki.dwExtraInfo = 0;
-  SendInput(1, &input, sizeof(INPUT));
+  return SendInput(1, &input, sizeof(INPUT)) == 1;
 }
 
 Point Win32Input::CursorPos() const {

@@ -6,9 +6,10 @@ namespace zephyrin {
 
 class Win32Input : public Input {
  public:
-  // Each event is one SendInput call with one INPUT record: no scan code, time 0, no extra information.
-  void SendMouse(const MouseEvent& event) override;
-  void SendKey(const KeyEvent& event) override;
+  // Each event is one SendInput call with one INPUT record: no scan code, time 0, no extra
+  // information; true when SendInput inserted it.
+  bool SendMouse(const MouseEvent& event) override;
+  bool SendKey(const KeyEvent& event) override;
   Point CursorPos() const override;
   void SetCursorPos(Point screen) override;
   bool IsKeyDown(int virtualKey) const override;

@@ -12,7 +12,7 @@
   function now() { return Math.floor(performance.now() - started); }
 
   // The address's options as refgame's command line: game.html?seed=3&pace=fast&start=board
-  var kOptions = { seed: 1, pace: 1, boards: 1, art: 1, start: 1 };
+  var kOptions = { seed: 1, pace: 1, boards: 1, art: 1, start: 1, presses: 1 };
   function argumentsOf(search) {
     var words = [];
     var pairs = search.replace(/^\?/, '').split('&');

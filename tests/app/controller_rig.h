@@ -102,11 +102,12 @@ class FakePlayer final : public MovePlayer {
 
   std::vector<Play> plays;
   std::function<void(const TargetList&)> during;  // what playing the list takes (waits, user actions)
+  PlayReport report;                              // what every play answers
 
-  bool PlayTargets(const TargetList& targets, const GameLook&) override {
+  PlayReport PlayTargets(const TargetList& targets, const GameLook&) override {
     plays.push_back({clock_.Elapsed(), targets});
     if (during) during(targets);
-    return true;
+    return report;
   }
   int NonEmptyPlays() const {
     int count = 0;

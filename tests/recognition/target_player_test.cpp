@@ -72,7 +72,7 @@ struct PlayerRig {
     sim.windows.SetForegroundWindow(game);
   }
 
-  bool Play(const TargetList& targets) { return player.PlayTargets(targets, look); }
+  PlayReport Play(const TargetList& targets) { return player.PlayTargets(targets, look); }
 
   // The times of the program's absolute moves, in order.
   std::vector<SimTime> MoveTimes() const {
@@ -150,7 +150,7 @@ TEST(TargetPlayer, PlayAgainNeedsTheSettingOrOneMoveAndOneMoveNeedsNoForeground)
     rig.alwaysPlayAgain = c.alwaysPlayAgain;
     rig.playOneMove = c.playOneMove;
     if (!c.foreground) rig.sim.windows.SetForegroundWindow(rig.dialog);
-    EXPECT_TRUE(rig.Play({11}));
+    rig.Play({11});
     SCOPED_TRACE(testing::Message() << c.alwaysPlayAgain << c.playOneMove << c.foreground);
     ExpectPressesIn(rig, c.clicks ? std::vector<Rect>{RegionOf(11)} : std::vector<Rect>{});
   }
@@ -160,7 +160,7 @@ TEST(TargetPlayer, TargetsAreClickedInOrderWithThePlaySpeedBetweenThem) {
   for (const int32_t speed : {2, 1, 10}) {
     PlayerRig rig;
     rig.playSpeed = speed;
-    EXPECT_TRUE(rig.Play({3, 7}));
+    rig.Play({3, 7});
     SCOPED_TRACE(speed);
     ExpectPressesIn(rig, {RegionOf(3), RegionOf(7)});
     // Each click: move there, press, and 20 ms after the release the cursor goes back.
@@ -197,7 +197,7 @@ TEST(TargetPlayer, NothingIsPlayedWhenTheStartIsNotRight) {
     PlayerRig rig;
     rig.aim.clearanceLimit = 25;
     c.arrange(rig);
-    EXPECT_TRUE(rig.Play(c.targets)) << c.name;
+    rig.Play(c.targets);
     EXPECT_FALSE(rig.ProgramSentInput()) << c.name;
     EXPECT_EQ(rig.aim.clearanceLimit, 25) << c.name;
   }
@@ -258,7 +258,7 @@ TEST(TargetPlayer, AimShotParksThenHoldsAtTheAimPoint) {
   rig.look.aim.point = {300, 250};
   rig.look.aim.holdTime = 750;
   rig.aim.clearanceLimit = 25;
-  EXPECT_TRUE(rig.Play({24}));
+  rig.Play({24});
 
   ASSERT_EQ(rig.presses.size(), 1u);
   EXPECT_EQ(rig.presses[0].at, (Point{300, 250}));
@@ -277,23 +277,29 @@ TEST(TargetPlayer, AimShotParksThenHoldsAtTheAimPoint) {
   EXPECT_EQ(rig.sim.clock.Elapsed(), moves[2]);
 }
 
-TEST(TargetPlayer, DisturbedShotHandsTheCursorBackAndPauses) {
-  // 200 ms into the play the button is down; the user pulls the mouse away, and the game
-  // window may be gone by then too.
-  for (const bool windowDestroyed : {false, true}) {
+TEST(TargetPlayer, DisturbedShotHandsTheCursorBackUnlessTheUserHoldsTheButtonAndPauses) {
+  // 200 ms into the play the button is down; the user pulls the mouse away, may press the button
+  // where they are just after the release, and the game window may be gone by then too.
+  struct Case {
+    bool windowDestroyed;
+    bool userHolds;
+  };
+  for (const Case& c : {Case{false, false}, Case{true, false}, Case{false, true}}) {
     PlayerRig rig;
     rig.look.aim.point = {300, 250};
     rig.look.aim.holdTime = 1500;
     rig.aim.clearanceLimit = 50;
     const SimTime start = rig.sim.clock.Elapsed();
-    rig.sim.hand.MoveAt(start + 200, {900, 800});
-    if (windowDestroyed) rig.sim.clock.At(start + 200, [&rig] { rig.sim.windows.Destroy(rig.game); });
+    const Point userSpot{900, 800};
+    rig.sim.hand.MoveAt(start + 200, userSpot);
+    if (c.userHolds) rig.sim.hand.PressAt(start + 215);
+    if (c.windowDestroyed) rig.sim.clock.At(start + 200, [&rig] { rig.sim.windows.Destroy(rig.game); });
     // A timer of the program's dialog shows that the pause keeps dispatching messages.
     int ticks = 0;
     rig.sim.windows.OnMessage(rig.dialog, [&ticks](const SimMessage&) { ++ticks; });
     rig.sim.messages.SetTimer(rig.dialog, 1, 500);
-    EXPECT_TRUE(rig.Play({24}));
-    SCOPED_TRACE(windowDestroyed);
+    rig.Play({24});
+    SCOPED_TRACE(testing::Message() << "destroyed " << c.windowDestroyed << ", holds " << c.userHolds);
 
     const std::vector<SimInputRecord>& log = rig.sim.input.Log();
     const auto up = std::find_if(log.begin(), log.end(), [](const SimInputRecord& r) {
@@ -301,21 +307,71 @@ TEST(TargetPlayer, DisturbedShotHandsTheCursorBackAndPauses) {
     });
     ASSERT_NE(up, log.end());
     EXPECT_LE(up->time, start + 205);  // released at once
-    // The cursor goes back to the park point, then, while the game is still there, to where
-    // it was when auto-play was switched; then the program pauses.
+    // The cursor goes back to the park point, then, while the game is still there, to where it
+    // was when auto-play was switched; a user holding the button elsewhere keeps it, as after
+    // a click. Then the program pauses.
     const Point parked = rig.FirstMoveTarget();
-    EXPECT_EQ(rig.sim.input.CursorPos(), windowDestroyed ? parked : kSavedCursor);
-    EXPECT_EQ(rig.MoveTimes().size(), windowDestroyed ? 3u : 4u);
-    EXPECT_EQ(rig.sim.clock.Elapsed(), rig.MoveTimes().back() + 3000);
+    const Point expected = c.userHolds ? userSpot : c.windowDestroyed ? parked : kSavedCursor;
+    EXPECT_EQ(rig.sim.input.CursorPos(), expected);
+    EXPECT_EQ(rig.MoveTimes().size(), c.userHolds ? 2u : c.windowDestroyed ? 3u : 4u);
+    EXPECT_GE(rig.sim.clock.Elapsed(), up->time + 3000);
+    EXPECT_LE(rig.sim.clock.Elapsed(), up->time + 3025);
     EXPECT_GE(ticks, 5);
     EXPECT_EQ(rig.aim.clearanceLimit, 95);
     EXPECT_EQ(rig.aim.lastShotTime, rig.sim.clock.TickCount());
   }
 }
 
+// The system refuses the program's events from some moment on (a locked workstation): the
+// sequence stops at that event, and the rest of the list is dropped without waiting.
+TEST(TargetPlayer, InputTheSystemRefusesEndsTheListAtOnce) {
+  struct Case {
+    const char* name;
+    TargetList targets;
+    SimTime refuseAfter;  // from the start of the play
+    std::vector<Rect> presses;
+    bool released;        // the last press's button went up
+    SimTime lastsAtMost;  // the play's whole length
+  };
+  for (const Case& c : {
+           Case{"from the start", {3, 7}, 0, {}, true, 0},
+           Case{"during the wait after the first click", {3, 7, 24}, 300, {RegionOf(3)}, true, 650},
+           Case{"between the corner button and its confirmation", {15, 3}, 60, {RegionOf(15)}, true, 150},
+           Case{"during the aim shot's hold", {24, 3}, 200, {{300, 250, 301, 251}}, false, 1600},
+       }) {
+    PlayerRig rig;
+    rig.look.aim.point = {300, 250};
+    rig.look.aim.holdTime = 1500;
+    const SimTime start = rig.sim.clock.Elapsed();
+    if (c.refuseAfter == 0) {
+      rig.sim.input.SetProgramInput(SimProgramInput::Refused);
+    } else {
+      rig.sim.clock.At(start + c.refuseAfter, [&rig] { rig.sim.input.SetProgramInput(SimProgramInput::Refused); });
+    }
+    const size_t logged = rig.sim.input.Log().size();
+    const PlayReport report = rig.Play(c.targets);
+    SCOPED_TRACE(c.name);
+    ExpectPressesIn(rig, c.presses);
+    EXPECT_TRUE(report.inputRefused);
+    EXPECT_EQ(report.buttonPresses, c.targets[0] == 24 ? 0 : static_cast<int32_t>(c.presses.size()));
+    EXPECT_EQ(rig.sim.input.RefusedCount(), 1u) << "an event sent after the refused one";
+    if (!c.presses.empty()) EXPECT_EQ(rig.presses.back().up != 0, c.released);
+    EXPECT_LE(rig.sim.clock.Elapsed() - start, c.lastsAtMost);
+    if (c.refuseAfter == 0) EXPECT_EQ(rig.sim.input.Log().size(), logged);
+
+    // The next list may send again (once the button is up: a refused release leaves it down).
+    if (!c.released) continue;
+    rig.sim.input.SetProgramInput(SimProgramInput::Delivered);
+    const size_t before = rig.presses.size();
+    EXPECT_FALSE(rig.Play({7}).inputRefused);
+    ASSERT_EQ(rig.presses.size(), before + 1);
+    EXPECT_TRUE(Inside(rig.presses.back().at, RegionOf(7)));
+  }
+}
+
 TEST(TargetPlayer, CornerButtonIsPressedThenConfirmedThenTheCursorParks) {
   PlayerRig rig;
-  EXPECT_TRUE(rig.Play({15}));
+  rig.Play({15});
   ExpectPressesIn(rig, {RegionOf(15), kConfirm});
   const std::vector<SimTime> moves = rig.MoveTimes();
   // To 15, back 20 ms after; 100 ms; to the confirm button, back at once; 100 ms; park.

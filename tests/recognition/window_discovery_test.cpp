@@ -181,6 +181,14 @@ TEST_F(WindowDiscoveryTest, ZoomResetGoesOnlyToRecognisedBrowsers) {
   }
 }
 
+TEST_F(WindowDiscoveryTest, ZoomResetStopsAtAKeyTheSystemRefuses) {
+  const WindowHandle browser = Add({.className = "Chrome_WidgetWin_1", .title = "P", .rect = kBig});
+  sim.input.SetProgramInput(SimProgramInput::Refused);
+  ResetBrowserZoom(sim.windows, sim.input, browser);
+  EXPECT_EQ(sim.input.RefusedCount(), 1u) << "keys sent after the refused Ctrl";
+  EXPECT_TRUE(sim.input.Log().empty());
+}
+
 class GameWindowFinderTest : public WindowDiscoveryTest {
  protected:
   GameWindowFinderTest() { finder.SetMainWindow(own); }

@@ -23,6 +23,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
                                     "--art",     "alt",
                                     "--boards",  "crowded",
                                     "--page-zoom", "125",
+                                    "--presses", "ignore",
                                     "--out",     "w.bmp"},
                                    true, options, error))
       << error;
@@ -40,6 +41,7 @@ TEST(FrontEndOptions, ReadEveryOption) {
   EXPECT_EQ(options.setup.art, ArtSet::kAlt);
   EXPECT_EQ(options.setup.boards, Boards::kCrowded);
   EXPECT_EQ(options.pageZoom, 125);
+  EXPECT_TRUE(options.setup.ignorePresses);
   EXPECT_EQ(options.outFile, "w.bmp");
   EXPECT_FALSE(options.help);
 }
@@ -54,6 +56,7 @@ TEST(FrontEndOptions, DefaultsAndHelp) {
   EXPECT_EQ(options.setup.start.kind, StartKind::kStart);
   EXPECT_EQ(options.setup.art, ArtSet::kBuiltin);
   EXPECT_EQ(options.setup.boards, Boards::kOrdinary);
+  EXPECT_FALSE(options.setup.ignorePresses);
   EXPECT_EQ(options.pageZoom, std::nullopt) << "the display's scale decides";
   EXPECT_NE(FrontEndUsage("refgame", false).find("--page-zoom PERCENT"), std::string::npos);
   EXPECT_NE(FrontEndUsage("refgame", false).find("--frame-x DX --frame-y DY"), std::string::npos);
@@ -74,6 +77,7 @@ TEST(FrontEndOptions, RefuseWhatTheyCannotUse) {
       {{"--art", "ALT"}, "bad value for --art: ALT (builtin or alt)"},
       {{"--boards", "full"}, "bad value for --boards: full (ordinary or crowded)"},
       {{"--page-zoom", "24"}, "bad value for --page-zoom: 24"},
+      {{"--presses", "drop"}, "bad value for --presses: drop (take or ignore)"},
       {{"--page-zoom", "150%"}, "bad value for --page-zoom: 150%"},
       {{"--out", "x.bmp"}, "unknown option --out"},
       {{"--colour", "red"}, "unknown option --colour"},

@@ -71,6 +71,20 @@ TEST(SimGameWindow, IsABrowserWindowWhoseGameAnswersInputOnTheVirtualClock) {
   EXPECT_TRUE(Logged(game, "\"event\":\"key\",\"vk\":48,\"down\":false"));
 }
 
+TEST(SimGameWindow, AGameThatIgnoresPressesLogsThemAndStaysWhereItIs) {
+  SimDesktop sim;
+  SimGameWindow game(sim, {.setup = {.seed = 5, .pace = Pace::kFast, .ignorePresses = true}});
+  const GroundTruth start = game.Truth();
+  SendMove(sim, game.ToScreen({start.regions[0].left + 40, start.regions[0].top + 8}));
+  SendButton(sim, true);
+  sim.clock.Sleep(70);
+  SendButton(sim, false);
+  EXPECT_TRUE(Logged(game, "\"button\":\"left\",\"held\":70"));
+  sim.RunFor(3000);
+  EXPECT_EQ(game.Truth().view, "start");
+  EXPECT_FALSE(Logged(game, "\"event\":\"click\""));
+}
+
 TEST(SimGameWindow, CapturesFollowTheGameAsTimePasses) {
   SimDesktop sim;
   SimGameWindow game(sim, {.setup = {10, Pace::kHuman, {StartKind::kBoardEmpty, 0}, {}}});

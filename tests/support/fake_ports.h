@@ -59,7 +59,7 @@ class FakeInput : public Input {
     metrics.primaryHeight = metrics.virtualHeight = 1080;
   }
 
-  void SendMouse(const MouseEvent& event) override {
+  bool SendMouse(const MouseEvent& event) override {
     if (event.flags & mouse_flags::kAbsolute) {
       const bool virtualDesk = event.flags & mouse_flags::kVirtualDesk;
       cursor_.x = Pixel(event.dx, virtualDesk ? metrics.virtualLeft : 0,
@@ -68,8 +68,9 @@ class FakeInput : public Input {
                         virtualDesk ? metrics.virtualHeight : metrics.primaryHeight);
     }
     sent.push_back({clock_.Time(), event, cursor_});
+    return true;
   }
-  void SendKey(const KeyEvent&) override {}
+  bool SendKey(const KeyEvent&) override { return true; }
   Point CursorPos() const override { return cursor_; }
   void SetCursorPos(Point screen) override { cursor_ = screen; }
   bool IsKeyDown(int virtualKey) const override { return keysDown.count(virtualKey) > 0; }

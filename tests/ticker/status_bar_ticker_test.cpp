@@ -158,8 +158,8 @@ TEST(StatusBarTicker, ThreadOutlivesTheTicker) {
 class CtrlInput : public Input {
  public:
   explicit CtrlInput(std::deque<bool> held) : held_(std::move(held)) {}
-  void SendMouse(const MouseEvent&) override {}
-  void SendKey(const KeyEvent&) override {}
+  bool SendMouse(const MouseEvent&) override { return true; }
+  bool SendKey(const KeyEvent&) override { return true; }
   Point CursorPos() const override { return {}; }
   void SetCursorPos(Point) override {}
   bool IsKeyDown(int virtualKey) const override {
