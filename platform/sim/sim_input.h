@@ -65,7 +65,7 @@ class SimInput final : public Input {
   void Key(const KeyEvent& event, SimInputSource source);
   void PutCursor(Point screen, SimInputSource source);
   // The monitor under the cursor went away: the system puts it on the nearest one left.
-  void KeepCursorOnMonitors() { MoveCursor(cursor_); }
+  void KeepCursorOnMonitors() { MoveCursor(cursor_, true); }
 
   // Every event in order with its virtual time; the key events alone.
   const std::vector<SimInputRecord>& Log() const { return log_; }
