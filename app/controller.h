@@ -45,7 +45,7 @@ class Controller {
   // and the game is not found in it: a page scaled by the browser matches none of the pictures.
   static constexpr std::string_view kDisplayScaleMessage = "Set scale to 100%";
   // The status message after auto-play stopped because its clicks do not reach the game.
-  static constexpr std::string_view kClicksLostMessage = "Clicks not reaching game";
+  static constexpr std::string_view kClicksLostMessage = "Clicks not arriving";
 
   explicit Controller(const ControllerContext& context);
   Controller(const Controller&) = delete;

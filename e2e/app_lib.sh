@@ -68,7 +68,7 @@ expect_status() { status "$@" || e2e_fail "$out" "the $1 field does not read \"$
 # On a failure: what the message field shows, the windows in front, and the end of the game's log.
 e2e_diagnose() {
   local text shown=unreadable
-  for text in "Playing..." "Monitoring game..." "Thinking..." "Learning the game..." "Clicks not reaching game" \
+  for text in "Playing..." "Monitoring game..." "Thinking..." "Learning the game..." "Clicks not arriving" \
     "Searching for game area" "searching for game area" "Set scale to 100%" "Game Not Found"; do
     if status message "$text" 0 2>/dev/null; then shown=$text; fi
   done

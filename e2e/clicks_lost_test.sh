@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game that never reacts to the mouse (refgame --presses ignore, its window still logging what it
 # receives): AutoPlay clicks its start button step after step, stops after a bounded number of
-# clicks and says "Clicks not reaching game"; no press reaches the game after that, and every press
+# clicks and says "Clicks not arriving"; no press reaches the game after that, and every press
 # the recorder saw is one the game's log received, on the start button.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
@@ -27,7 +27,7 @@ expect_status message "Monitoring game..." 60
 
 d find-title "$APP_CAPTION" \; click @ 1003 >/dev/null
 e2e_wait_for 60 game_has "$log" mouse '"kind":"down"' || e2e_fail "$out" "AutoPlay pressed nothing"
-expect_status message "Clicks not reaching game" 120
+expect_status message "Clicks not arriving" 120
 stopped=$(presses)
 e2e_log "auto-play stopped after $stopped presses the game ignored"
 [ "$stopped" -ge "$least" ] && [ "$stopped" -le "$most" ] ||
@@ -35,7 +35,7 @@ e2e_log "auto-play stopped after $stopped presses the game ignored"
 ! game_has "$log" click || e2e_fail "$out" "the game took a click: $(game_events "$log" click | head -1)"
 sleep 10
 e2e_expect "presses after auto-play stopped" "$(presses)" "$stopped" "$out"
-expect_status message "Clicks not reaching game" 0
+expect_status message "Clicks not arriving" 0
 d find-title "$APP_CAPTION" \; capture-window @ "$(winpath "$out/stopped.bmp")" >/dev/null &&
   convert "$out/stopped.bmp" "$out/stopped.png"
 press_record_stop

@@ -51,7 +51,7 @@ constexpr wchar_t kInstructions[] =
     L"The Rooms menu opens the game's rooms on the game site in your web browser.\r\n"
     L"\r\n"
     L"PROBLEMS\r\n"
-    L"\"Clicks not reaching game\" means that AutoPlay stopped because the game did not react to "
+    L"\"Clicks not arriving\" means that AutoPlay stopped because the game did not react to "
     L"Zephyrin's clicks, or Windows refused them. Check that the screen is not locked and no screen "
     L"saver runs, and that the browser does not run as administrator while Zephyrin does not: "
     L"start both normally (or both as administrator), then press AutoPlay again.\r\n"

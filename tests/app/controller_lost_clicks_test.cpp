@@ -41,13 +41,13 @@ TEST(LostClicks, AGameThatNeverAnswersStopsAutoPlayWithinBoundsAndSaysWhy) {
     const SimTime interval = static_cast<SimTime>(speed) * 301;
     EXPECT_LT(clicking, std::max<SimTime>(ReactionWatch::kUnansweredSpan, ReactionWatch::kUnansweredClicks * interval) +
                             interval + 1);
-    EXPECT_EQ(rig.Message(), "Clicks not reaching game");
+    EXPECT_EQ(rig.Message(), "Clicks not arriving");
     EXPECT_EQ(rig.view.buttons.back(), false);
 
     // The message stays through the monitoring ticks; nothing more is clicked.
     const size_t played = plays.size();
     rig.Run(5000);
-    EXPECT_EQ(rig.Message(), "Clicks not reaching game");
+    EXPECT_EQ(rig.Message(), "Clicks not arriving");
     EXPECT_EQ(plays.size(), played);
 
     // Switched on again, auto-play starts afresh: "Playing..." and a full allowance of clicks.
@@ -108,7 +108,7 @@ TEST(LostClicks, RefusedInputStopsAutoPlayAtOnce) {
     EXPECT_FALSE(rig.state.PlayOneMove);
     EXPECT_TRUE(rig.state.ReadyForStep);
     EXPECT_EQ(rig.player.plays.size(), 1u);
-    EXPECT_EQ(rig.Message(), "Clicks not reaching game");
+    EXPECT_EQ(rig.Message(), "Clicks not arriving");
   }
 }
 

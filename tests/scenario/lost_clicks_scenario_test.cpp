@@ -44,7 +44,7 @@ TEST(LostClicksScenario, InputRefusedOrNeverHeardStopsAutoPlayAndNothingMoreIsPr
 
     ASSERT_TRUE(rig.RunUntil([&] { return !rig.AutoPlayOn(); }, 120'000));
     const SimTime stopped = rig.Now();
-    EXPECT_EQ(rig.Message(), "Clicks not reaching game");
+    EXPECT_EQ(rig.Message(), "Clicks not arriving");
     const int presses = ProgramPressesSince(rig, on);
     if (refused) {
       // The first step's first event was refused, and nothing was sent after it.
@@ -62,7 +62,7 @@ TEST(LostClicksScenario, InputRefusedOrNeverHeardStopsAutoPlayAndNothingMoreIsPr
     rig.Run(60'000);
     EXPECT_FALSE(rig.AutoPlayOn());
     EXPECT_FALSE(ProgramMouseSince(rig, stopped + 1)) << "input after auto-play stopped";
-    EXPECT_EQ(rig.Message(), "Clicks not reaching game");
+    EXPECT_EQ(rig.Message(), "Clicks not arriving");
   }
 }
 
