@@ -64,12 +64,14 @@ game_held_after() { [ "$(downs)" -gt "$1" ] && game_held; }
 # move the X pointer while the press recorder's hook runs, and Wine soon reads the cursor from the X
 # pointer again: a hold lasts its time only while the X pointer is within its 5 pixels, as a real
 # cursor that nobody moves would be. On the empty boards every shot is aimed at one point: the
-# first one's press tells where (that hold may end at once, as with the hand elsewhere). Sets
-# aim_x aim_y.
+# game's log of the first shot tells where (that hold may have ended at once, the hand being
+# elsewhere). Sets aim_x aim_y.
 hand_rest_on_aim() {
-  e2e_wait_for 60 game_held || e2e_fail "$out" "no shot of the assistant's to learn its aim from"
-  read -r aim_x aim_y <<<"$(last_press_point)"
-  e2e_log "the hand rests where the assistant aims: $aim_x $aim_y"
+  if [ -z "${aim_x:-}" ]; then
+    e2e_wait_for 60 game_has "$log" shot || e2e_fail "$out" "no shot of the assistant's to learn its aim from"
+    read -r aim_x aim_y <<<"$(game_events "$log" shot | head -1 | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/')"
+    e2e_log "the hand rests where the assistant aims: $aim_x $aim_y"
+  fi
   xdotool mousemove "$aim_x" "$aim_y"
 }
 
@@ -95,7 +97,7 @@ hand_break_a_hold() {
     game_moved_during_hold "$down_line" &&
       e2e_fail "$out" "the user's move reached the game during the hold, but the cursor is at $(cursor), not back at $saved_x $saved_y"
     e2e_log "the hold ended before the user's move reached the game; the next one"
-    xdotool mousemove "$aim_x" "$aim_y"
+    hand_rest_on_aim
   done
   e2e_fail "$out" "no hold was still on when the user's move reached the game"
 }
