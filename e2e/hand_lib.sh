@@ -75,27 +75,29 @@ hand_rest_on_aim() {
   xdotool mousemove "$aim_x" "$aim_y"
 }
 
-# A move of 40 pixels from the held point during an aim hold breaks it: the cursor goes back to the
-# saved point (and the assistant pauses). The hold broken is one that began with the hand at rest
+# A move of 40 pixels from the held point during an aim hold breaks it: the assistant sends the
+# cursor back to the saved point (and pauses). The press recorder sees that move: the cursor the
+# programs see soon follows the X pointer again, which the user left where they moved it. The hold broken is one that began with the hand at rest
 # on the aim point, so that it lasts 1.5 s unless moved; the move is made once the game's log shows
 # it on. The break counts only when the game received the move while the button was down: the
 # assistant gave way to the user's move, not to anything else. Should the move still come too late
 # (the game's log tells), the next hold is tried, once.
 hand_break_a_hold() {
-  local attempt down_line rested x y
+  local attempt down_line moved_at rested x y
   hand_rest_on_aim
   for attempt in 1 2; do
     rested=$(downs)
     e2e_wait_for 60 game_held_after "$rested" || e2e_fail "$out" "no hold of the assistant to break"
     down_line=$(grep -n '"kind":"down"' "$log" | tail -1 | cut -d: -f1)
     read -r x y <<<"$(last_press_point)"
+    moved_at=$(press_now)
     xdotool mousemove $((x + 40)) "$y"
-    if e2e_wait_for 5 cursor_near "$saved_x" "$saved_y"; then
+    if e2e_wait_for 5 press_moved_to_since "$saved_x" "$saved_y" "$moved_at"; then
       game_moved_during_hold "$down_line" && return 0
       e2e_fail "$out" "the cursor went back to $saved_x $saved_y, but the user's move did not reach the game during the hold"
     fi
     game_moved_during_hold "$down_line" &&
-      e2e_fail "$out" "the user's move reached the game during the hold, but the cursor is at $(cursor), not back at $saved_x $saved_y"
+      e2e_fail "$out" "the user's move reached the game during the hold, but the assistant did not send the cursor back to $saved_x $saved_y (it is at $(cursor))"
     e2e_log "the hold ended before the user's move reached the game; the next one"
     hand_rest_on_aim
   done

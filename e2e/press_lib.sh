@@ -6,16 +6,18 @@
 #   press_check LOG:FX:FY ...   the game logs of the run in order, each with its frame's offset in the window;
 #                               LOG:PX:PY:page for a web page's own log: PX PY the page's place in the window
 #   press_none_between T1 T2 WHAT   no press of the assistant's between two times (ms, date +%s%3N)
+#   press_moved_to_since X Y T  a synthetic move to within 2 pixels of the screen point X Y at or after T
 
 PRESSES=$out/presses.txt
 PRESSES_STOP=$out/presses.stop
+MOVES=$out/moves.txt
 
 press_now() { date +%s%3N; }
 
 press_record_start() {
-  rm -f "$PRESSES" "$PRESSES_STOP"
+  rm -f "$PRESSES" "$PRESSES_STOP" "$MOVES"
   e2e_wine_start "$out/press-recorder.out" "$build/zdriver.exe" record-presses "$(winpath "$PRESSES")" \
-    "$(winpath "$PRESSES_STOP")" "$GAME_TITLE" >/dev/null
+    "$(winpath "$PRESSES_STOP")" "$GAME_TITLE" "$(winpath "$MOVES")" >/dev/null
   e2e_wait_for 60 grep -q '^# recording' "$PRESSES" || e2e_fail "$out" "the press recorder did not start"
 }
 
@@ -27,6 +29,11 @@ press_record_stop() {
 # The recorder's lines of presses by SOURCE (injected: the assistant's; user: the hand's) of KIND.
 press_lines() { awk -v source="$1" -v kind="$2" '$1 !~ /^#/ && $6 == source && $2 == kind' "$PRESSES"; }
 press_count() { press_lines "$@" | wc -l; }
+# The synthetic moves (the assistant's: its moves show nowhere else under Wine) are in $MOVES.
+press_moved_to_since() {
+  awk -v x="$1" -v y="$2" -v since="$3" '$1 >= since && $2 == "move" && ($3 - x) ^ 2 <= 4 && ($4 - y) ^ 2 <= 4 { found = 1 }
+    END { exit !found }' "$MOVES"
+}
 # Every press of the assistant's so far has been let go.
 press_released() { [ "$(press_count injected down)" = "$(press_count injected up)" ]; }
 
