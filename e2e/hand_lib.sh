@@ -76,12 +76,13 @@ hand_rest_on_aim() {
 }
 
 # A move of 40 pixels from the held point during an aim hold breaks it: the assistant sends the
-# cursor back to the saved point (and pauses). The press recorder sees that move: the cursor the
-# programs see soon follows the X pointer again, which the user left where they moved it. The hold broken is one that began with the hand at rest
-# on the aim point, so that it lasts 1.5 s unless moved; the move is made once the game's log shows
-# it on. The break counts only when the game received the move while the button was down: the
-# assistant gave way to the user's move, not to anything else. Should the move still come too late
-# (the game's log tells), the next hold is tried, once.
+# cursor back to the saved point (and pauses). The press recorder sees that move; the cursor the
+# programs see soon follows the X pointer again, which the user left where they moved it. The hold
+# broken is one that began with the hand at rest on the aim point, so that it lasts 1.5 s unless
+# moved; the move is made once the game's log shows it on. The break counts only when the game
+# received the move while the button was down: the assistant gave way to the user's move, not to
+# anything else. Should the move still come too late (the game's log tells), the next hold is
+# tried, once.
 hand_break_a_hold() {
   local attempt down_line moved_at rested x y
   hand_rest_on_aim
