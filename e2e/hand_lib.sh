@@ -21,15 +21,15 @@ cursor_near() {
   [ $((x - $1)) -ge -2 ] && [ $((x - $1)) -le 2 ] && [ $((y - $2)) -ge -2 ] && [ $((y - $2)) -le 2 ]
 }
 
-# Zephyrin at the right of the screen and the reference game (seed 5, fast pace) at the left, the
-# game found.
+# Zephyrin at the right of the screen and the reference game (seed 5, fast pace, empty boards: the
+# assistant aims at one point every round and holds 1.5 s there) at the left, the game found.
 hand_setup() {
   app_install "$out/app"
   xdotool mousemove 1150 800
   app_start "$out/app"
   d find-title "$APP_CAPTION" \; place @ 1030 40 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move Zephyrin"
   game_start "$log" --x 0 --y 0 --width 1000 --height 720 --frame-x 180 --frame-y 120 --seed 5 --start start \
-    --pace FAST || e2e_fail "$out" "the game's window did not show"
+    --pace FAST --boards empty || e2e_fail "$out" "the game's window did not show"
   expect_status message "Monitoring game..." 60
 }
 
@@ -57,20 +57,50 @@ game_moved_during_hold() {
     END { exit !found }' "$log"
 }
 
-# A move of 40 pixels from the held point during an aim hold breaks it: the cursor goes back to the
-# saved point (and the assistant pauses). A hold may end on its own before the move reaches the game
-# (the game's log tells): then, and only then, the next hold is tried, once.
+# A hold of the assistant's that began after the game's log had $1 presses, and is still on.
+game_held_after() { [ "$(downs)" -gt "$1" ] && game_held; }
+
+# The user's hand at rest on the board, where the assistant aims. The assistant's own moves do not
+# move the X pointer while the press recorder's hook runs, and Wine soon reads the cursor from the X
+# pointer again: a hold lasts its time only while the X pointer is within its 5 pixels, as a real
+# cursor that nobody moves would be. On the empty boards every shot is aimed at one point: the
+# game's log of the first shot tells where (that hold may have ended at once, the hand being
+# elsewhere). Sets aim_x aim_y.
+hand_rest_on_aim() {
+  if [ -z "${aim_x:-}" ]; then
+    e2e_wait_for 60 game_has "$log" shot || e2e_fail "$out" "no shot of the assistant's to learn its aim from"
+    read -r aim_x aim_y <<<"$(game_events "$log" shot | head -1 | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/')"
+    e2e_log "the hand rests where the assistant aims: $aim_x $aim_y"
+  fi
+  xdotool mousemove "$aim_x" "$aim_y"
+}
+
+# A move of 40 pixels from the held point during an aim hold breaks it: the assistant sends the
+# cursor back to the saved point (and pauses). The press recorder sees that move; the cursor the
+# programs see soon follows the X pointer again, which the user left where they moved it. The hold
+# broken is one that began with the hand at rest on the aim point, so that it lasts 1.5 s unless
+# moved; the move is made once the game's log shows it on. The break counts only when the game
+# received the move while the button was down: the assistant gave way to the user's move, not to
+# anything else. Should the move still come too late (the game's log tells), the next hold is
+# tried, once.
 hand_break_a_hold() {
-  local attempt down_line x y
+  local attempt down_line moved_at rested x y
+  hand_rest_on_aim
   for attempt in 1 2; do
-    e2e_wait_for 60 game_held || e2e_fail "$out" "no hold of the assistant to break"
+    rested=$(downs)
+    e2e_wait_for 60 game_held_after "$rested" || e2e_fail "$out" "no hold of the assistant to break"
     down_line=$(grep -n '"kind":"down"' "$log" | tail -1 | cut -d: -f1)
     read -r x y <<<"$(last_press_point)"
+    moved_at=$(press_now)
     xdotool mousemove $((x + 40)) "$y"
-    e2e_wait_for 3 cursor_near "$saved_x" "$saved_y" && return 0
+    if e2e_wait_for 5 press_moved_to_since "$saved_x" "$saved_y" "$moved_at"; then
+      game_moved_during_hold "$down_line" && return 0
+      e2e_fail "$out" "the cursor went back to $saved_x $saved_y, but the user's move did not reach the game during the hold"
+    fi
     game_moved_during_hold "$down_line" &&
-      e2e_fail "$out" "the user's move reached the game during the hold, but the cursor is at $(cursor), not back at $saved_x $saved_y"
+      e2e_fail "$out" "the user's move reached the game during the hold, but the assistant did not send the cursor back to $saved_x $saved_y (it is at $(cursor))"
     e2e_log "the hold ended before the user's move reached the game; the next one"
+    hand_rest_on_aim
   done
   e2e_fail "$out" "no hold was still on when the user's move reached the game"
 }

@@ -17,20 +17,36 @@ log=$out/game.log
 main_window_gone() { ! e2e_window_exists "$APP_CAPTION"; }
 zephyrin_in_front() { d find-title "$APP_CAPTION" \; state @ | tail -1 | grep -q 'foreground=1'; }
 
+# The Escape must come while the pause lasts (3 s from the broken hold's release, as the press
+# recorder saw it): on a busy machine bringing Zephyrin to the front may take longer than that,
+# and then the next hold is broken and tried again, up to three times.
+in_time() { [ $(($(press_now) - paused_at)) -lt 2500 ]; }
+in_front_in_time() { in_time && zephyrin_in_front; }
+
 press_record_start
 hand_setup
 hand_click_autoplay
-# A hold broken by a move: the cursor goes back, and the three seconds' pause begins.
-hand_break_a_hold
-paused_at=$SECONDS
-before=$(press_count injected down)
-# A click on Zephyrin's caption brings it to the front, as a user would; then Escape.
-read -r wl wt wr _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
-xdotool mousemove $(((wl + wr) / 2)) $((wt + 10)) click 1
-e2e_wait_for 2 zephyrin_in_front || e2e_log "Zephyrin not in front: $(d find-title "$APP_CAPTION" \; state @ | tail -1)"
-xdotool key Escape
+for attempt in 1 2 3; do
+  # A hold broken by a move: the cursor goes back, and the three seconds' pause begins.
+  hand_break_a_hold
+  paused_at=$(press_lines injected up | tail -1 | cut -d' ' -f1)
+  before=$(press_count injected down)
+  # A click on Zephyrin's caption brings it to the front, as a user would; then Escape.
+  read -r wl wt wr _ <<<"$(d find-title "$APP_CAPTION" \; rect @ | tail -1)"
+  xdotool mousemove $(((wl + wr) / 2)) $((wt + 10)) click 1
+  if e2e_wait_for 3 in_front_in_time && in_time; then
+    sent=$(press_now)
+    xdotool key Escape
+    e2e_log "Escape sent $((sent - paused_at)) ms after the pause began"
+    break
+  fi
+  [ "$attempt" -lt 3 ] || e2e_fail "$out" "Zephyrin did not come to the front within the pause three times"
+  e2e_log "Zephyrin not in front $(($(press_now) - paused_at)) ms after the pause began; another hold"
+  # The game in front again, so that the assistant plays on.
+  xdotool mousemove 60 400 click 1
+done
 e2e_wait_for 20 main_window_gone || e2e_fail "$out" "Escape during the pause did not end Zephyrin"
-e2e_log "Zephyrin ended $((SECONDS - paused_at)) s after the pause began"
+e2e_log "Zephyrin ended $(($(press_now) - paused_at)) ms after the pause began"
 sleep 5
 e2e_expect "presses after Escape" "$(press_count injected down)" "$before" "$out"
 press_record_stop

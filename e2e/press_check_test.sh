@@ -2,7 +2,9 @@
 # press_check on small recordings of a web page's game: the page's "view" lines move its canvas
 # (scrolled) and change its zoom. A press matched at the canvas's place of the moment passes; a press
 # received while zoomed, one at the canvas's place before a scroll, and one the page never received
-# (on the browser's strip above it) each fail with their own reason. No Wine: the recordings are made up.
+# (on the browser's strip above it) each fail with their own reason. A release the user's move
+# overtook passes only where the game received that move during the hold. No Wine: the recordings
+# are made up.
 source "$(dirname "$0")/lib.sh"
 build=$1 out=$3
 mkdir -p "$out"
@@ -55,6 +57,26 @@ refgame_log=$out/refgame.log
 } >"$refgame_log"
 printf '# recording\n1000 down left 580 520 injected 100 50 on-window\n1500 up left 580 520 injected 100 50 on-window\n' >"$PRESSES"
 ( press_check "$refgame_log:180:120" ) 2>"$out/refgame.err" || e2e_fail "$out" "the reference game's log refused: $(cat "$out/press-check.txt")"
+
+# A release the user's move overtook: the recorder saw it at the held point, the game where the move
+# it received during the hold took the cursor. Without that move the release is somewhere else.
+overtaken_log() {
+  echo '{"t":1,"event":"screen","screen":"board-ready","signature":"............X............"}'
+  press 2 down 480 470
+  [ "$1" = moved ] && echo '{"t":3,"event":"mouse","kind":"move","x":520,"y":470}'
+  press 4 up 520 470
+}
+overtaken_log moved >"$refgame_log"
+( press_check "$refgame_log:180:120" ) 2>"$out/overtaken.err" ||
+  e2e_fail "$out" "a release the user's move overtook refused: $(cat "$out/press-check.txt")"
+grep -q '1 overtaken' "$out/press-check.txt" || e2e_fail "$out" "the overtaken release not counted: $(cat "$out/press-check.txt")"
+overtaken_log still >"$refgame_log"
+if ( press_check "$refgame_log:180:120" ) 2>"$out/overtaken.err"; then
+  e2e_fail "$out" "a release elsewhere than the game received it, without a move during the hold, passed"
+fi
+grep -q "is not the game's next received" "$out/press-check.txt" ||
+  e2e_fail "$out" "a release without a move during the hold not refused as elsewhere: $(cat "$out/press-check.txt")"
+e2e_log "a release the user's move overtook: accepted only with the move during the hold"
 
 recorded >"$PRESSES"
 check "matched where the canvas was at each press" pass ""

@@ -6,16 +6,18 @@
 #   press_check LOG:FX:FY ...   the game logs of the run in order, each with its frame's offset in the window;
 #                               LOG:PX:PY:page for a web page's own log: PX PY the page's place in the window
 #   press_none_between T1 T2 WHAT   no press of the assistant's between two times (ms, date +%s%3N)
+#   press_moved_to_since X Y T  a synthetic move to within 2 pixels of the screen point X Y at or after T
 
 PRESSES=$out/presses.txt
 PRESSES_STOP=$out/presses.stop
+MOVES=$out/moves.txt
 
 press_now() { date +%s%3N; }
 
 press_record_start() {
-  rm -f "$PRESSES" "$PRESSES_STOP"
+  rm -f "$PRESSES" "$PRESSES_STOP" "$MOVES"
   e2e_wine_start "$out/press-recorder.out" "$build/zdriver.exe" record-presses "$(winpath "$PRESSES")" \
-    "$(winpath "$PRESSES_STOP")" "$GAME_TITLE" >/dev/null
+    "$(winpath "$PRESSES_STOP")" "$GAME_TITLE" "$(winpath "$MOVES")" >/dev/null
   e2e_wait_for 60 grep -q '^# recording' "$PRESSES" || e2e_fail "$out" "the press recorder did not start"
 }
 
@@ -27,6 +29,11 @@ press_record_stop() {
 # The recorder's lines of presses by SOURCE (injected: the assistant's; user: the hand's) of KIND.
 press_lines() { awk -v source="$1" -v kind="$2" '$1 !~ /^#/ && $6 == source && $2 == kind' "$PRESSES"; }
 press_count() { press_lines "$@" | wc -l; }
+# The synthetic moves (the assistant's: its moves show nowhere else under Wine) are in $MOVES.
+press_moved_to_since() {
+  awk -v x="$1" -v y="$2" -v since="$3" '$1 >= since && $2 == "move" && ($3 - x) ^ 2 <= 4 && ($4 - y) ^ 2 <= 4 { found = 1 }
+    END { exit !found }' "$MOVES"
+}
 # Every press of the assistant's so far has been let go.
 press_released() { [ "$(press_count injected down)" = "$(press_count injected up)" ]; }
 
@@ -37,6 +44,10 @@ press_released() { [ "$(press_count injected down)" = "$(press_count injected up
 # A web page's own log (":page") has canvas points (the frame's), and "view" lines: from each on the
 # canvas lies where it says in the page. In every log, a press received while a view line says the
 # page is not at 100 % is a fault.
+# A release of the assistant's that the user's move overtook: when the user moves during a hold,
+# the hook may see the release at the held point while the game receives it where the move took the
+# cursor. Such a release is accepted when the game received that move during the hold (the
+# assistant never moves while it holds) and the recorder saw the release at the held point.
 press_check() {
   local game logs=() fx fy log program
   for game in "$@"; do
@@ -78,7 +89,7 @@ BEGIN {
 # The games' logs: every press and release received, with the screen showing then.
 # A point of the log is the window point x + ox, y + oy, and the frame point x - frx, y - fry.
 FNR == NR && /^#log / {
-  fx = $2; fy = $3; page = $4 == "page"; view = ""; sig = ""; zoom = 100
+  fx = $2; fy = $3; page = $4 == "page"; view = ""; sig = ""; zoom = 100; holding = 0
   ox = oy = 0; frx = fx; fry = fy
   next
 }
@@ -93,8 +104,12 @@ FNR == NR && /"event":"view"/ {
 FNR == NR && /"event":"screen"/ { view = field($0, "screen"); sig = field($0, "signature"); next }
 FNR == NR && /"event":"mouse"/ {
   kind = field($0, "kind")
+  if (kind == "move" && holding) { moved_x = field($0, "x") + ox; moved_y = field($0, "y") + oy; moved = 1 }
   if (kind != "down" && kind != "up") next
   n++; gkind[n] = kind; gbutton[n] = field($0, "button"); gx[n] = field($0, "x") + ox; gy[n] = field($0, "y") + oy
+  # The release came where a move received during the hold took the cursor.
+  gmoved[n] = kind == "up" && holding && moved && moved_x == gx[n] && moved_y == gy[n]
+  holding = kind == "down"; moved = 0
   gview[n] = view; gsig[n] = sig; gfx[n] = frx + ox; gfy[n] = fry + oy; gline[n] = $0
   if (kind == "down" && round(zoom) != 100) problem("a press received while the page was at " zoom " %: " $0)
   next
@@ -110,6 +125,11 @@ FNR == NR { next }
   # A hold let go once the game is gone or minimised: the game sees no release then.
   if ($7 == "-" && $2 == "up") next
   if ($7 == "-") { problem("a press at " $4 "," $5 " with no game window showing (ms " $1 ")"); next }
+  if (!same && $2 == "up" && j <= n && gkind[j] == "up" && gbutton[j] == $3 && gmoved[j] && j > 1 && \
+      gkind[j - 1] == "down" && gx[j - 1] == $4 - $7 && gy[j - 1] == $5 - $8) {
+    matched++; overtaken++
+    next
+  }
   if (!same) {
     problem("a " $2 " at " $4 "," $5 " (" ($4 - $7) "," ($5 - $8) " in the game's window, ms " $1 ") is not the game's next received " \
       (j <= n ? gline[j] : "(none left)"))
@@ -125,8 +145,8 @@ FNR == NR { next }
 END {
   if (matched < n) problem("the game received " (n - matched) " presses or releases the recorder did not see; the first: " \
     gline[matched + 1])
-  printf "presses: %d of the assistant's (%d releases), %d of the user's on the game; %d problems\n",
-    injected["down"], injected["up"], user["down"], problems
+  printf "presses: %d of the assistant's (%d releases, %d overtaken by the user's move), %d of the user's on the game; %d problems\n",
+    injected["down"], injected["up"], overtaken, user["down"], problems
   exit problems > 0
 }
 AWK

@@ -82,7 +82,7 @@ bool ParseFrontEndOptions(const std::vector<std::string>& args, bool offersOut, 
         return false;
       }
     } else if (name == "--boards") {
-      ok = choice(ParseBoards, options.setup.boards, "ordinary or crowded");
+      ok = choice(ParseBoards, options.setup.boards, "ordinary, crowded or empty");
     } else if (name == "--presses") {
       if (value == "take")
         options.setup.ignorePresses = false;
@@ -116,8 +116,9 @@ std::string FrontEndUsage(std::string_view program, bool offersOut) {
       "  --start SCREEN           start, board, board-empty, popup-N (1-3, 5-10), corner-N (13-15),\n"
       "                           roundend-N, gameover-N, gameover-displaced-N (N: tokens shown)\n"
       "  --pace FAST|HUMAN        animation speed (default HUMAN)\n"
-      "  --boards ordinary|crowded  crowded: extra thorn balls that may leave no safe spot, flying\n"
-      "                           off one at a time (default ordinary)\n"
+      "  --boards ordinary|crowded|empty  crowded: extra thorn balls that may leave no safe spot,\n"
+      "                           flying off one at a time; empty: nothing in the sky, every round\n"
+      "                           (default ordinary)\n"
       "  --art builtin|alt        the art of the button, the lettering and the sky (default builtin;\n"
       "                           alt: pictures the assistant has never seen)\n"
       "  --page-zoom PERCENT      the page's zoom, 25-500 (default: the display's scale, dpi / 96,\n"

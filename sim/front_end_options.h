@@ -11,7 +11,8 @@
 //   --start SCREEN      start, board, board-empty, popup-N, corner-N, roundend-N, gameover-N,
 //                       gameover-displaced-N
 //   --pace FAST|HUMAN   animation speed (default HUMAN)
-//   --boards ordinary|crowded  crowded boards may leave no safe spot for a while (default ordinary)
+//   --boards ordinary|crowded|empty  crowded boards may leave no safe spot for a while, empty ones
+//                       show nothing in the sky (default ordinary)
 //   --art builtin|alt   the art set of the recognition pictures (default builtin)
 //   --page-zoom PERCENT the page's zoom (default: the display's scale, dpi / 96)
 //   --presses take|ignore  ignore: the game never reacts to the mouse, which is still logged

@@ -338,6 +338,8 @@ void Game::SetUpRound(int number) {
   round.bell = random_.Percent(rules_.bellChance);
   round.gift = random_.Percent(rules_.giftChance);
   round.objects = PlaceSkyObjects(random_, round.windy);
+  // Placed and then taken away, so that the rest of the game goes as on ordinary boards.
+  if (setup_.boards == Boards::kEmpty) round.objects.clear();
   if (setup_.boards == Boards::kCrowded) {
     const std::vector<BoardObject> crowd = PlaceCrowd(random_, round.objects);
     round.objects.insert(round.objects.end(), crowd.begin(), crowd.end());

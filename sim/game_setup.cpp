@@ -47,6 +47,7 @@ std::optional<StartScreen> ParseStartScreen(std::string_view text) {
 std::optional<Boards> ParseBoards(std::string_view text) {
   if (text == "ordinary") return Boards::kOrdinary;
   if (text == "crowded") return Boards::kCrowded;
+  if (text == "empty") return Boards::kEmpty;
   return std::nullopt;
 }
 

@@ -23,8 +23,10 @@ enum class StartKind {
 };
 
 // Ordinary boards always leave a safe spot; crowded ones add thorn balls along the aim band that
-// may leave none, and fly off one at a time until the board is an ordinary one again.
-enum class Boards { kOrdinary, kCrowded };
+// may leave none, and fly off one at a time until the board is an ordinary one again. Empty ones
+// show the empty sky every round: nothing to keep away from, so the aim has the same point every
+// round and holds its longest there.
+enum class Boards { kOrdinary, kCrowded, kEmpty };
 std::optional<Boards> ParseBoards(std::string_view text);
 
 struct StartScreen {

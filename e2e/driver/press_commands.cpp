@@ -1,6 +1,6 @@
 // Commands about the mouse: a recorder of every button press and release on the desktop, seen
-// through a low-level mouse hook (which sees synthetic input too, and tells it apart), a press of
-// the driver's own at a screen point, and where the cursor is.
+// through a low-level mouse hook (which sees synthetic input too, and tells it apart), and of the
+// synthetic moves if asked; a press of the driver's own at a screen point, and where the cursor is.
 #include <windows.h>
 
 #include <cstdio>
@@ -14,8 +14,10 @@
 namespace zephyrin::driver {
 namespace {
 
-// The hook hands each press to its own thread's queue, where the recorder writes it.
+// The hook hands each press and each synthetic move to its own thread's queue, where the recorder
+// writes it.
 constexpr UINT kPressMessage = WM_APP + 1;
+constexpr UINT kMoveMessage = WM_APP + 2;
 constexpr UINT kStopPollMilliseconds = 100;
 
 const char* KindOf(WPARAM message) {
@@ -45,15 +47,24 @@ const char* ButtonOf(WPARAM message) {
 }
 
 LRESULT CALLBACK SeePress(int code, WPARAM message, LPARAM lParam) {
-  if (code == HC_ACTION && KindOf(message)) {
+  if (code == HC_ACTION) {
     const auto* event = reinterpret_cast<const MSLLHOOKSTRUCT*>(lParam);
     const auto point = (static_cast<uint64_t>(static_cast<uint32_t>(event->pt.x)) << 32) |
                        static_cast<uint32_t>(event->pt.y);
     const bool injected = (event->flags & LLMHF_INJECTED) != 0;
-    PostThreadMessageW(GetCurrentThreadId(), kPressMessage, (message << 1) | (injected ? 1 : 0),
-                       static_cast<LPARAM>(point));
+    if (KindOf(message)) {
+      PostThreadMessageW(GetCurrentThreadId(), kPressMessage, (message << 1) | (injected ? 1 : 0),
+                         static_cast<LPARAM>(point));
+    } else if (message == WM_MOUSEMOVE && injected) {
+      PostThreadMessageW(GetCurrentThreadId(), kMoveMessage, 0, static_cast<LPARAM>(point));
+    }
   }
   return CallNextHookEx(nullptr, code, message, lParam);
+}
+
+POINT UnpackPoint(LPARAM where) {
+  return {static_cast<LONG>(static_cast<int32_t>(static_cast<uint64_t>(where) >> 32)),
+          static_cast<LONG>(static_cast<int32_t>(static_cast<uint64_t>(where) & 0xFFFFFFFFu))};
 }
 
 // Milliseconds since 1970 by the system's clock, as `date +%s%3N` counts them.
@@ -70,8 +81,7 @@ long long UnixMilliseconds() {
 // area with nothing in front of it there ("on-window", else "elsewhere").
 std::string DescribePress(WPARAM packed, LPARAM where, const std::wstring& title) {
   const WPARAM message = packed >> 1;
-  const POINT point{static_cast<LONG>(static_cast<int32_t>(static_cast<uint64_t>(where) >> 32)),
-                    static_cast<LONG>(static_cast<int32_t>(static_cast<uint64_t>(where) & 0xFFFFFFFFu))};
+  const POINT point = UnpackPoint(where);
   std::string line = std::to_string(UnixMilliseconds()) + " " + KindOf(message) + " " + ButtonOf(message) + " " +
                      std::to_string(point.x) + " " + std::to_string(point.y) + " " +
                      ((packed & 1) ? "injected" : "user");
@@ -88,19 +98,30 @@ std::string DescribePress(WPARAM packed, LPARAM where, const std::wstring& title
   return line + " " + std::to_string(origin.x) + " " + std::to_string(origin.y) + (onWindow ? " on-window" : " elsewhere");
 }
 
+// One line per synthetic move: time, "move", screen point.
+std::string DescribeMove(LPARAM where) {
+  const POINT point = UnpackPoint(where);
+  return std::to_string(UnixMilliseconds()) + " move " + std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
+using OwnedFile = std::unique_ptr<std::FILE, FileCloser>;
+
+void WriteLine(std::FILE* file, const std::string& line) {
+  std::fprintf(file, "%s\n", line.c_str());
+  std::fflush(file);
+}
 
 bool RecordPresses(Session& session, const Command& command) {
-  const std::unique_ptr<std::FILE, FileCloser> file(_wfopen(WideFromUtf8(command[1]).c_str(), L"wb"));
+  const OwnedFile file(_wfopen(WideFromUtf8(command[1]).c_str(), L"wb"));
   if (!file) return session.Fail("cannot write " + command[1]);
   const std::wstring stopFile = WideFromUtf8(command[2]);
   const std::wstring title = command.size() > 3 ? WideFromUtf8(command[3]) : std::wstring();
-  const auto write = [&](const std::string& line) {
-    std::fprintf(file.get(), "%s\n", line.c_str());
-    std::fflush(file.get());
-  };
+  const OwnedFile moves(command.size() > 4 ? _wfopen(WideFromUtf8(command[4]).c_str(), L"wb") : nullptr);
+  if (command.size() > 4 && !moves) return session.Fail("cannot write " + command[4]);
+  const auto write = [&](const std::string& line) { WriteLine(file.get(), line); };
   // A message queue before the hook, so that no press is posted to a thread without one.
   MSG message;
   PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
@@ -111,6 +132,7 @@ bool RecordPresses(Session& session, const Command& command) {
   write("# recording");
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     if (message.message == kPressMessage) write(DescribePress(message.wParam, message.lParam, title));
+    if (message.message == kMoveMessage && moves) WriteLine(moves.get(), DescribeMove(message.lParam));
     if (message.message == WM_TIMER && GetFileAttributesW(stopFile.c_str()) != INVALID_FILE_ATTRIBUTES) break;
     DispatchMessageW(&message);
   }
@@ -145,11 +167,11 @@ void AddPressCommands(std::vector<CommandSpec>& commands) {
   commands.insert(
       commands.end(),
       {
-          {"record-presses", "FILE STOPFILE [TITLE]",
+          {"record-presses", "FILE STOPFILE [TITLE [MOVESFILE]]",
            "writes every mouse button down and up on the desktop to FILE, a line each (ms since 1970, down|up, "
            "button, x y, injected|user, the client origin of the window titled TITLE or - -, on-window|elsewhere), "
-           "until STOPFILE exists",
-           2, 3, RecordPresses},
+           "and every synthetic move to MOVESFILE (ms since 1970, move, x y), until STOPFILE exists",
+           2, 4, RecordPresses},
           {"press-at", "X Y", "a left click at the screen point through SendInput", 2, 2, PressAt},
           {"cursor", "", "the cursor's screen point as the programs see it (GetCursorPos): x y", 0, 0, CursorPosition},
       });

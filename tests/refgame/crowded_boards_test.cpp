@@ -1,11 +1,13 @@
 // Crowded boards and safe spots: the game's "sky" line says whether a balloon pumped for the
 // rules' safe hold can float away from some point of the aim band, and the crowd of extra thorn
-// balls flies off by itself until the board is the ordinary one.
+// balls flies off by itself until the board is the ordinary one. Empty boards show nothing in the
+// sky, round after round.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "sim/game.h"
@@ -115,6 +117,47 @@ TEST(CrowdedBoards, TheCrowdFliesOffOneBallAtATimeLeavingTheOrdinaryBoard) {
   ASSERT_EQ(sky.size(), static_cast<size_t>(crowd) + 1) << "one line for the board and one for each change";
   EXPECT_EQ(NumberField(sky.back(), "thorns") + NumberField(sky.back(), "things"), static_cast<int64_t>(base.size()));
   EXPECT_TRUE(FlagField(sky.back(), "safe"));
+}
+
+TEST(EmptyBoards, EveryRoundShowsTheEmptySkyAndTheRestGoesAsOnOrdinaryBoards) {
+  for (uint64_t seed = 1; seed <= 10; ++seed) {
+    const Logged ordinary(BoardSetup(seed, Boards::kOrdinary));
+    Logged empty(BoardSetup(seed, Boards::kEmpty));
+    const RoundSetup& plain = ordinary.game.State().round;
+    const RoundSetup& round = empty.game.State().round;
+    EXPECT_EQ(std::tie(round.turbo, round.windy, round.lamp, round.bag, round.bell, round.gift),
+              std::tie(plain.turbo, plain.windy, plain.lamp, plain.bag, plain.bell, plain.gift))
+        << "seed " << seed;
+
+    // A whole game: every shot held in the open, every popup and round end clicked away.
+    Game& game = empty.game;
+    const GameState& state = game.State();
+    const GameRules& rules = game.Rules();
+    const auto centre = [](const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; };
+    uint64_t now = 0;
+    const auto click = [&](Point at) {
+      game.Press(at, now += 10);
+      game.Release(at, now += 20);
+    };
+    const Point open{layout::kBoard.right - 40, layout::kBoard.bottom - 40};
+    for (int step = 0; step < 40 && state.gamesCompleted == 0; ++step) {
+      if (state.overlay == Overlay::kPopup) {
+        click(centre(layout::kProbeSpots[static_cast<size_t>(state.popupPosition)].region));
+      } else if (state.screen == Screen::kRoundEnd) {
+        click(centre(layout::kNextRoundButton));
+      } else {
+        game.Press(open, now += 10);
+        game.Release(open, now += rules.safeHoldMs);
+      }
+      game.AdvanceTo(now += rules.introMs + rules.flightMs);
+    }
+    EXPECT_EQ(state.gamesCompleted, 1) << "seed " << seed;
+    ASSERT_EQ(empty.Sky().size(), static_cast<size_t>(rules.roundsPerGame)) << "seed " << seed;
+    for (const std::string& sky : empty.Sky()) {
+      EXPECT_EQ(NumberField(sky, "thorns") + NumberField(sky, "things"), 0) << "seed " << seed << ": " << sky;
+      EXPECT_TRUE(FlagField(sky, "safe")) << sky;
+    }
+  }
 }
 
 }  // namespace

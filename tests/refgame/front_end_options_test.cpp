@@ -75,7 +75,7 @@ TEST(FrontEndOptions, RefuseWhatTheyCannotUse) {
       {{"--pace", "SLOW"}, "bad value for --pace: SLOW (FAST or HUMAN)"},
       {{"--start", "popup-4"}, "unknown screen for --start: popup-4"},
       {{"--art", "ALT"}, "bad value for --art: ALT (builtin or alt)"},
-      {{"--boards", "full"}, "bad value for --boards: full (ordinary or crowded)"},
+      {{"--boards", "full"}, "bad value for --boards: full (ordinary, crowded or empty)"},
       {{"--page-zoom", "24"}, "bad value for --page-zoom: 24"},
       {{"--presses", "drop"}, "bad value for --presses: drop (take or ignore)"},
       {{"--page-zoom", "150%"}, "bad value for --page-zoom: 150%"},
