@@ -106,4 +106,5 @@ expect_status tokens "Tokens: $tokens" 10
 capture_app stopped
 press_record_stop
 press_check "$log:180:120"
+press_shots_held "$log"
 e2e_log "play test passed; pictures and the game's log in $out"

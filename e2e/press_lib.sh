@@ -7,6 +7,7 @@
 #                               LOG:PX:PY:page for a web page's own log: PX PY the page's place in the window
 #   press_none_between T1 T2 WHAT   no press of the assistant's between two times (ms, date +%s%3N)
 #   press_moved_to_since X Y T  a synthetic move to within 2 pixels of the screen point X Y at or after T
+#   press_shots_held LOG        every shot in the game's log held its whole length, none given way
 
 PRESSES=$out/presses.txt
 PRESSES_STOP=$out/presses.stop
@@ -164,4 +165,41 @@ press_none_between() {
   during=$(press_lines injected down | awk -v from="$from" -v to="$to" '$1 >= from && $1 <= to' | wc -l)
   e2e_log "$what: $during presses of the assistant's in $((to - from)) ms"
   e2e_expect "presses of the assistant's $what" "$during" 0 "$out"
+}
+
+# Every shot the game's log LOG received was held as long as the aim makes it, and the assistant did
+# not give way after it. The aim holds 4 or 5 ms (4 while the signature's position 16 shows) per
+# pixel between the aimed point and the nearest dark object, which is at least 120 pixels away: a
+# shot held less than 480 or 600 ms was broken off. A hold given way to (the cursor left the held
+# point) ends with the move back and, at once, the move to the point saved when auto-play went on,
+# before the pause: two moves off the held point within 50 ms of each other, in the first 200 ms
+# after the release; an undisturbed hold ends with the move back alone.
+press_shots_held() {
+  local log=$1 short disturbed
+  short=$(awk '
+    /"event":"screen"/ && match($0, /"signature":"[^"]*"/) { sig = substr($0, RSTART + 13, RLENGTH - 14) }
+    /"event":"shot"/ && match($0, /"held":[0-9]+/) {
+      held = substr($0, RSTART + 7, RLENGTH - 7) + 0
+      least = substr(sig, 17, 1) == "X" ? 480 : 600
+      if (held < least) print "  held " held " ms, less than " least ": " $0
+    }' "$log")
+  disturbed=$(awk '
+    FNR == NR { if ($1 !~ /^#/ && $6 == "injected") { if ($2 == "down") { down = $1; dx = $4; dy = $5 }
+                  else if ($2 == "up" && $1 - down >= 300) { n++; up[n] = $1; hx[n] = dx; hy[n] = dy } }
+                next }
+    $2 == "move" { moves++; mt[moves] = $1; mx[moves] = $3; my[moves] = $4 }
+    END {
+      for (i = 1; i <= n; i++) {
+        last = ""
+        for (m = 1; m <= moves; m++) {
+          if (mt[m] < up[i] || mt[m] > up[i] + 200) continue
+          if ((mx[m] - hx[i]) ^ 2 <= 4 && (my[m] - hy[i]) ^ 2 <= 4) continue
+          if (last != "" && mt[m] - last <= 50) { print "  the hold at " hx[i] "," hy[i] " released at ms " up[i] " was given way to: a move to " mx[m] "," my[m] " at ms " mt[m]; break }
+          last = mt[m]
+        }
+      }
+    }' "$PRESSES" "$MOVES")
+  e2e_log "shots held: $(game_count "$log" shot), held (ms): $(game_events "$log" shot | sed -E 's/.*"held":([0-9]+).*/\1/' | tr '\n' ' ')"
+  [ -z "$short" ] || e2e_fail "$out" "shots broken off before their length:"$'\n'"$short"
+  [ -z "$disturbed" ] || e2e_fail "$out" "undisturbed shots given way to:"$'\n'"$disturbed"
 }

@@ -1,13 +1,16 @@
 // Commands about the mouse: a recorder of every button press and release on the desktop, seen
 // through a low-level mouse hook (which sees synthetic input too, and tells it apart), and of the
-// synthetic moves if asked; a press of the driver's own at a screen point, and where the cursor is.
+// synthetic moves if asked, which it has the X pointer follow (pointer_follower.h); a press of the
+// driver's own at a screen point, and where the cursor is.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "e2e/driver/commands.h"
+#include "e2e/driver/pointer_follower.h"
 #include "platform/win32/owned_handle.h"
 #include "platform/win32/wide_text.h"
 
@@ -129,12 +132,25 @@ bool RecordPresses(Session& session, const Command& command) {
       SetWindowsHookExW(WH_MOUSE_LL, SeePress, GetModuleHandleW(nullptr), 0));
   if (!hook.get()) return session.Fail("SetWindowsHookEx failed");
   const UINT_PTR timer = SetTimer(nullptr, 0, kStopPollMilliseconds, nullptr);
+  PointerFollower follower;
   write("# recording");
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (message.message == kPressMessage) write(DescribePress(message.wParam, message.lParam, title));
-    if (message.message == kMoveMessage && moves) WriteLine(moves.get(), DescribeMove(message.lParam));
-    if (message.message == WM_TIMER && GetFileAttributesW(stopFile.c_str()) != INVALID_FILE_ATTRIBUTES) break;
-    DispatchMessageW(&message);
+  bool stopped = false;
+  while (!stopped) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, follower.Wait(GetTickCount()), QS_ALLINPUT);
+    while (!stopped && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == kPressMessage) {
+        write(DescribePress(message.wParam, message.lParam, title));
+        if ((message.wParam & 1) == 0) follower.UserButton(std::strcmp(KindOf(message.wParam >> 1), "down") == 0);
+      }
+      if (message.message == kMoveMessage) {
+        if (moves) WriteLine(moves.get(), DescribeMove(message.lParam));
+        follower.Moved(UnpackPoint(message.lParam), GetTickCount());
+      }
+      stopped = message.message == WM_QUIT ||
+                (message.message == WM_TIMER && GetFileAttributesW(stopFile.c_str()) != INVALID_FILE_ATTRIBUTES);
+      DispatchMessageW(&message);
+    }
+    follower.FollowIfDue(GetTickCount());
   }
   KillTimer(nullptr, timer);
   write("# stopped");
@@ -170,7 +186,8 @@ void AddPressCommands(std::vector<CommandSpec>& commands) {
           {"record-presses", "FILE STOPFILE [TITLE [MOVESFILE]]",
            "writes every mouse button down and up on the desktop to FILE, a line each (ms since 1970, down|up, "
            "button, x y, injected|user, the client origin of the window titled TITLE or - -, on-window|elsewhere), "
-           "and every synthetic move to MOVESFILE (ms since 1970, move, x y), until STOPFILE exists",
+           "and every synthetic move to MOVESFILE (ms since 1970, move, x y), until STOPFILE exists; the X pointer "
+           "follows the synthetic moves meanwhile, unless a user's button is down",
            2, 4, RecordPresses},
           {"press-at", "X Y", "a left click at the screen point through SendInput", 2, 2, PressAt},
           {"cursor", "", "the cursor's screen point as the programs see it (GetCursorPos): x y", 0, 0, CursorPosition},
