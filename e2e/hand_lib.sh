@@ -9,8 +9,8 @@ game_pressed() { game_events "$log" mouse | grep -E '"kind":"(down|up)"' | tail 
 # button, which is down for a few milliseconds only).
 game_held() { game_pressed && game_events "$log" screen | tail -1 | grep -q '"screen":"board-inflating"'; }
 game_free() { ! game_pressed; }
-# The cursor as the programs under Wine see it. (The X pointer does not follow the assistant's moves
-# while a low-level mouse hook runs, as the press recorder's does: Wine then moves its own cursor only.)
+# The cursor as the programs under Wine see it. (Under the press recorder's low-level hook the
+# assistant's moves reach the X pointer only through the recorder, which has it follow them.)
 cursor() { d cursor | tail -1; }
 # The screen point of the game's last press received (its window's client area is at the screen's corner).
 last_press_point() { game_events "$log" mouse '"kind":"down"' | tail -1 | sed -E 's/.*"x":(-?[0-9]+),"y":(-?[0-9]+).*/\1 \2/'; }
@@ -60,12 +60,11 @@ game_moved_during_hold() {
 # A hold of the assistant's that began after the game's log had $1 presses, and is still on.
 game_held_after() { [ "$(downs)" -gt "$1" ] && game_held; }
 
-# The user's hand at rest on the board, where the assistant aims. The assistant's own moves do not
-# move the X pointer while the press recorder's hook runs, and Wine soon reads the cursor from the X
-# pointer again: a hold lasts its time only while the X pointer is within its 5 pixels, as a real
-# cursor that nobody moves would be. On the empty boards every shot is aimed at one point: the
-# game's log of the first shot tells where (that hold may have ended at once, the hand being
-# elsewhere). Sets aim_x aim_y.
+# The user's hand at rest on the board, where the assistant aims, between its shots: the hand that
+# will break a hold is not elsewhere when the hold begins (a hold lasts its time only while the
+# cursor stays within its 5 pixels; the press recorder has the X pointer follow the assistant's
+# moves). On the empty boards every shot is aimed at one point: the game's log of the first shot
+# tells where. Sets aim_x aim_y.
 hand_rest_on_aim() {
   if [ -z "${aim_x:-}" ]; then
     e2e_wait_for 60 game_has "$log" shot || e2e_fail "$out" "no shot of the assistant's to learn its aim from"
@@ -76,8 +75,8 @@ hand_rest_on_aim() {
 }
 
 # A move of 40 pixels from the held point during an aim hold breaks it: the assistant sends the
-# cursor back to the saved point (and pauses). The press recorder sees that move; the cursor the
-# programs see soon follows the X pointer again, which the user left where they moved it. The hold
+# cursor back to the saved point (and pauses). The press recorder sees that move, and has the X
+# pointer follow it, as the one cursor of a desktop would go where the assistant sends it. The hold
 # broken is one that began with the hand at rest on the aim point, so that it lasts 1.5 s unless
 # moved; the move is made once the game's log shows it on. The break counts only when the game
 # received the move while the button was down: the assistant gave way to the user's move, not to
