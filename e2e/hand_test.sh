@@ -26,6 +26,37 @@ game_settled() {
   game_free && game_events "$log" mouse | tail -1 | grep -q '"kind":"move"' && sleep 1 &&
     [ "$(tail -1 "$log")" = "$last" ] && status message "Playing..." 0
 }
+# The user's last press came while no press of the assistant's was down (the recorder's order).
+user_pressed_alone() {
+  awk '$1 !~ /^#/ { if ($6 == "injected") held = $2 == "down"; else if ($2 == "down") alone = !held }
+    END { exit !alone }' "$PRESSES"
+}
+# The assistant's presses before the user's last press.
+presses_before_user() {
+  awk '$1 !~ /^#/ { if ($6 == "injected" && $2 == "down") n++; else if ($6 == "user" && $2 == "down") before = n }
+    END { print before + 0 }' "$PRESSES"
+}
+more_user_presses_than() { [ "$(press_count user down)" -gt "$1" ]; }
+# The user's button down at X Y once the assistant is at rest; sets before (the assistant's
+# presses until the user's). A hold of the assistant's may still begin between the last look and
+# the press: the press then overlaps it (the assistant's release lets the system think the button
+# up), and the user lets go away from everything (no click) and presses again, once.
+hand_press_at_rest() {
+  local attempt users
+  for attempt in 1 2; do
+    e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
+    users=$(press_count user down)
+    xdotool mousemove "$1" "$2" mousedown 1
+    e2e_wait_for 10 more_user_presses_than "$users" || e2e_fail "$out" "the recorder did not see the user's press"
+    if user_pressed_alone; then
+      before=$(presses_before_user)
+      return 0
+    fi
+    xdotool mousemove 1150 800 mouseup 1
+    e2e_log "the user's press at $1 $2 came during a press of the assistant's; again"
+  done
+  e2e_fail "$out" "the user's press came during a press of the assistant's twice"
+}
 # The game clock's time ("t") of line $2 of the log's mouse events of kind $1.
 mouse_time() { game_events "$log" mouse "\"kind\":\"$1\"" | sed -n "$2p" | sed -E 's/^\{"t":([0-9]+).*/\1/'; }
 
@@ -46,9 +77,7 @@ e2e_log "next press ${pause} ms after the broken hold's release"
 
 # 2. The button held down on the game (left of its frame, where the game has nothing) for three
 # seconds: auto-play stops, and nothing is pressed by the assistant meanwhile.
-e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
-before=$(press_count injected down)
-xdotool mousemove 60 400 mousedown 1
+hand_press_at_rest 60 400
 expect_status message "Monitoring game..." 30
 during=$(press_count injected down)
 xdotool mouseup 1
@@ -73,9 +102,7 @@ while cursor_near 60 400; do
   e2e_wait_for 5 not cursor_near 60 400 || true
 done
 e2e_wait_for 60 more_downs_than "$started" || e2e_fail "$out" "auto-play did not start again"
-e2e_wait_for 60 game_settled || e2e_fail "$out" "the assistant did not come to rest after its hold"
-before=$(press_count injected down)
-xdotool mousemove "$ax" "$ay" mousedown 1
+hand_press_at_rest "$ax" "$ay"
 # Twice the three seconds of the hold test, held still: the button keeps its STOP face all along.
 # (The message may read "Searching for game area" meanwhile: while the button is down the game is
 # not looked at, and the last look stands.)

@@ -140,7 +140,8 @@ bool RecordPresses(Session& session, const Command& command) {
     while (!stopped && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == kPressMessage) {
         write(DescribePress(message.wParam, message.lParam, title));
-        if ((message.wParam & 1) == 0) follower.UserButton(std::strcmp(KindOf(message.wParam >> 1), "down") == 0);
+        follower.Button((message.wParam & 1) != 0, std::strcmp(KindOf(message.wParam >> 1), "down") == 0,
+                        GetTickCount());
       }
       if (message.message == kMoveMessage) {
         if (moves) WriteLine(moves.get(), DescribeMove(message.lParam));
@@ -187,7 +188,7 @@ void AddPressCommands(std::vector<CommandSpec>& commands) {
            "writes every mouse button down and up on the desktop to FILE, a line each (ms since 1970, down|up, "
            "button, x y, injected|user, the client origin of the window titled TITLE or - -, on-window|elsewhere), "
            "and every synthetic move to MOVESFILE (ms since 1970, move, x y), until STOPFILE exists; the X pointer "
-           "follows the synthetic moves meanwhile, unless a user's button is down",
+           "follows the synthetic moves meanwhile, once the mouse is quiet and no button down",
            2, 4, RecordPresses},
           {"press-at", "X Y", "a left click at the screen point through SendInput", 2, 2, PressAt},
           {"cursor", "", "the cursor's screen point as the programs see it (GetCursorPos): x y", 0, 0, CursorPosition},
