@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Zephyrin plays the game as a web page in a real browser engine: it finds the browser's window,
 # locks on the page, and with AutoPlay pressed plays game after game at the human pace on crowded
-# boards; every shot is one the board allowed, its status fields then show what the page's log
-# counts, and every press it made is one the page received, on the page, on something the screen of
-# that moment takes a click on.
+# boards; every shot is one the board allowed and is held its whole length, its status fields then
+# show what the page's log counts, and every press it made is one the page received, on the page,
+# on something the screen of that moment takes a click on.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
@@ -62,5 +62,6 @@ read -r lag_median lag_max <<<"$(browser_input_lag "$log")"
 e2e_log "the page received the presses $lag_median ms late at the median, $lag_max ms at most"
 browser_window_log "$log" >"$out/game-in-window.log"
 press_check "$out/game-in-window.log:$fx:$fy"
+press_shots_held "$log"
 browser_close
 e2e_log "browser play test passed; pictures and the page's log in $out"
