@@ -3,9 +3,9 @@
 # so; a game the browser draws at the display's scale it names as such and never presses on, even
 # with AutoPlay pressed; while the bug report is open it does not look for a game; once a game
 # drawn at 100 % is up it monitors it and its preview shows the start button; AutoPlay clicks
-# PLAY, holds shots on the board their whole length and plays whole games, with Show Hint disabled even across
-# Collapse and Expand; the status fields then show exactly what the game's log counts; and
-# AutoPlay pressed again stops all input.
+# PLAY, holds shots on the board their whole length and plays whole games, with Show Hint disabled
+# even across Collapse and Expand; the status fields then show exactly what the game's log counts;
+# and AutoPlay pressed again stops all input.
 source "$(dirname "$0")/lib.sh"
 build=$1 prefix=$2 out=$3
 source "$(dirname "$0")/app_lib.sh"
