@@ -173,8 +173,8 @@ press_none_between() {
 # shot held less than 480 or 600 ms was broken off. A hold given way to (the cursor left the held
 # point) ends with the move back and, at once, the move to the point saved when auto-play went on,
 # before the pause: two moves off the held point within 50 ms of each other, in the first 200 ms
-# after the release. An undisturbed hold ends with the move back alone, and so does a click (the
-# next target's moves come 100 ms later at the soonest).
+# after the release and before the next press. An undisturbed hold ends with the move back alone,
+# and so does a click (a next target's move comes 100 ms later at the soonest).
 press_shots_held() {
   local log=$1 short disturbed
   short=$(awk '
@@ -185,7 +185,8 @@ press_shots_held() {
       if (held < least) print "  held " held " ms, less than " least ": " $0
     }' "$log")
   disturbed=$(awk '
-    FNR == NR { if ($1 !~ /^#/ && $6 == "injected") { if ($2 == "down") { down = $1; dx = $4; dy = $5 }
+    FNR == NR { if ($1 !~ /^#/ && $6 == "injected") {
+                  if ($2 == "down") { down = $1; dx = $4; dy = $5; if (n && !next_down[n]) next_down[n] = $1 }
                   else if ($2 == "up") { n++; up[n] = $1; hx[n] = dx; hy[n] = dy } }
                 next }
     $2 == "move" { moves++; mt[moves] = $1; mx[moves] = $3; my[moves] = $4 }
@@ -193,7 +194,7 @@ press_shots_held() {
       for (i = 1; i <= n; i++) {
         last = ""
         for (m = 1; m <= moves; m++) {
-          if (mt[m] < up[i] || mt[m] > up[i] + 200) continue
+          if (mt[m] < up[i] || mt[m] > up[i] + 200 || (next_down[i] && mt[m] >= next_down[i])) continue
           if ((mx[m] - hx[i]) ^ 2 <= 4 && (my[m] - hy[i]) ^ 2 <= 4) continue
           if (last != "" && mt[m] - last <= 50) { print "  the press at " hx[i] "," hy[i] " released at ms " up[i] " was given way to: a move to " mx[m] "," my[m] " at ms " mt[m]; break }
           last = mt[m]

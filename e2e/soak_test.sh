@@ -76,6 +76,7 @@ e2e_log "after minute $warm: private bytes from $first_kib KiB to $last_kib KiB"
 press_record_stop
 e2e_log "clicks: $(game_count "$log" click), shots: $(game_count "$log" shot)"
 press_check "$log:$frame_x:$frame_y"
+press_shots_held "$log"
 
 read -r games best tokens <<<"$(game_tally "$log")"
 e2e_log "$(game_summary "$log")"
