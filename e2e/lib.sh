@@ -25,13 +25,13 @@ e2e_cleanup() {
 }
 
 # Starts an X server ($1, given ":N" and the rest of the arguments) on a free display number, which
-# it leaves in E2E_X_NUMBER. Its pid is remembered for cleanup.
+# it leaves in E2E_X_NUMBER. Its pid is remembered for cleanup; its output goes to E2E_X_LOG if set.
 e2e_start_x_server() {
   local server=$1 number
   shift
   for number in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    "$server" ":$number" "$@" >/dev/null 2>&1 &
+    "$server" ":$number" "$@" >>"${E2E_X_LOG:-/dev/null}" 2>&1 &
     local pid=$!
     local tries
     for tries in $(seq 1 100); do

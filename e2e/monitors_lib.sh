@@ -22,7 +22,7 @@ monitors_start() {
   local w1=${first%x*} h1=${first#*x} w2=${second%x*} h2=${second#*x}
   # The host display holds Xephyr's two windows, one per screen.
   e2e_start_display $((w1 + w2)) $((h1 > h2 ? h1 : h2)) || return 1
-  if ! e2e_start_x_server Xephyr -screen "$first" -screen "$second" +xinerama -extension RANDR -nolisten tcp; then
+  if ! E2E_X_LOG=${out:+$out/xephyr.log} e2e_start_x_server Xephyr -screen "$first" -screen "$second" +xinerama -extension RANDR -nolisten tcp; then
     e2e_log "could not start Xephyr on $DISPLAY"
     return 1
   fi

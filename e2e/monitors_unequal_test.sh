@@ -30,6 +30,8 @@ expect_next_shot() {
   e2e_log "$1: shot $((count + 1)) held"
 }
 auto_play() { app click @ 1003 >/dev/null; }
+# Show Hint is disabled while auto-play runs.
+auto_play_on() { app item-state @ 1004 | tail -1 | grep -q '^enabled=0'; }
 # The message field's text among those the program writes.
 message() {
   local text
@@ -94,7 +96,7 @@ watch_off_monitors "with the game dragged partly off the monitors" 30
 dragged_status=$WATCHED_LAST
 e2e_screenshot "$out/dragged-off-after.png"
 game place @ 300 100 >/dev/null || e2e_fail "$out" "cannot move the game"
-if [ "$(message)" != "Playing..." ]; then auto_play; fi
+auto_play_on || auto_play
 expect_next_shot "dragged back onto the first monitor"
 e2e_screenshot "$out/dragged-back.png"
 auto_play
