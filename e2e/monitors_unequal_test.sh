@@ -71,6 +71,14 @@ watch_off_monitors() {
   WATCHED_LAST=${said[-1]}
 }
 
+# What the message field says last is not that the program plays or monitors a game it cannot see whole.
+expect_not_played() {
+  case $WATCHED_LAST in
+    "Playing..." | "Monitoring game..." | "Thinking...")
+      e2e_fail "$out" "with the game $1, partly off the monitors, the message field says \"$WATCHED_LAST\"" ;;
+  esac
+}
+
 press_record_start
 app_install "$out/app"
 printf '[GENERAL]\r\nAlwaysOnTop:=0\r\n' >"$out/app/Orvantic.ini"
@@ -89,15 +97,22 @@ auto_play
 e2e_wait_for 90 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
 expect_next_shot "on the first monitor"
 e2e_screenshot "$out/first-playing.png"
-game place @ 960 100 >/dev/null || e2e_fail "$out" "cannot move the game"
-e2e_screenshot "$out/dragged-off.png"
-# Long enough for a few dozen looks and more than one aim at the board.
-watch_off_monitors "with the game dragged partly off the monitors" 30
-dragged_status=$WATCHED_LAST
-e2e_screenshot "$out/dragged-off-after.png"
-game place @ 300 100 >/dev/null || e2e_fail "$out" "cannot move the game"
-auto_play_on || auto_play
-expect_next_shot "dragged back onto the first monitor"
+# Dragged three ways, the board cut off lower or further right each time, and back after each.
+statuses=()
+for corner in "960 100" "900 170" "1000 60"; do
+  read -r gx gy <<<"$corner"
+  game place @ "$gx" "$gy" >/dev/null || e2e_fail "$out" "cannot move the game"
+  e2e_screenshot "$out/dragged-off-$gx-$gy.png"
+  # Long enough for a few dozen looks, and for one more than a hold's aim at the board.
+  watch_off_monitors "with the game dragged to $gx,$gy, partly off the monitors" 20
+  statuses+=("$WATCHED_LAST")
+  e2e_screenshot "$out/dragged-off-$gx-$gy-after.png"
+  expect_not_played "dragged to $gx,$gy"
+  game place @ 300 100 >/dev/null || e2e_fail "$out" "cannot move the game"
+  auto_play_on || auto_play
+  expect_next_shot "dragged back onto the first monitor from $gx,$gy"
+done
+dragged_status=$(printf '"%s" ' "${statuses[@]}")
 e2e_screenshot "$out/dragged-back.png"
 auto_play
 expect_status message "Monitoring game..." 60
@@ -113,6 +128,7 @@ e2e_wait_for 60 game_has "$log" key '"vk":48' || e2e_fail "$out" "no zoom chord 
 auto_play
 watch_off_monitors "with the game opened partly off the monitors" 20
 opened_status=$WATCHED_LAST
+expect_not_played "opened at 960,100"
 e2e_screenshot "$out/opened-off.png"
 game syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the game did not close"
 
@@ -120,5 +136,5 @@ press_record_stop
 expect_no_press_off_monitors "in the whole run"
 press_check "${played[@]}"
 app_close
-e2e_log "dragged partly off the monitors the program said \"$dragged_status\"; opened there, \"$opened_status\""
+e2e_log "dragged partly off the monitors the program said $dragged_status; opened there, \"$opened_status\""
 e2e_log "monitors unequal test passed; screenshots and the games' logs in $out"

@@ -4,6 +4,8 @@ ZEPHYRIN_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libopencv-core-dev libopencv-imgproc-dev
   gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
+  # two monitors for the end-to-end tests: Xephyr's screens as Xinerama heads (e2e/monitors_lib.sh)
+  xserver-xephyr
   clang libclang-rt-dev llvm
   # the game as a web page, and the browsers that show it
   emscripten chromium firefox-esr
