@@ -137,4 +137,8 @@ expect_no_press_off_monitors "in the whole run"
 press_check "${played[@]}"
 app_close
 e2e_log "dragged partly off the monitors the program said $dragged_status; opened there, \"$opened_status\""
+# Under Wine a capture of the desktop holds black where no monitor is, however the program asks for it:
+# that its own captures leave pixels off every monitor black is for win32_adapters (off the screen's edge)
+# and the native tests of the simulated desktop.
+e2e_log "not shown here: the program's captures black out the part no monitor shows (Wine's are black there anyway)"
 e2e_log "monitors unequal test passed; screenshots and the games' logs in $out"
