@@ -24,14 +24,14 @@ e2e_cleanup() {
   if [ -n "${WINEPREFIX:-}" ]; then timeout 20 wineserver -k >/dev/null 2>&1 || true; fi
 }
 
-# Starts Xvfb on a free display number unless E2E_USE_DISPLAY=1 and DISPLAY is set.
-e2e_start_display() {
-  local width=${1:-1280} height=${2:-1024}
-  if [ "${E2E_USE_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then return 0; fi
-  local number
+# Starts an X server ($1, given ":N" and the rest of the arguments) on a free display number, which
+# it leaves in E2E_X_NUMBER. Its pid is remembered for cleanup; its output goes to E2E_X_LOG if set.
+e2e_start_x_server() {
+  local server=$1 number
+  shift
   for number in $(seq 90 140); do
     [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] && continue
-    Xvfb ":$number" -screen 0 "${width}x${height}x24" -nolisten tcp >/dev/null 2>&1 &
+    "$server" ":$number" "$@" >>"${E2E_X_LOG:-/dev/null}" 2>&1 &
     local pid=$!
     local tries
     for tries in $(seq 1 100); do
@@ -40,8 +40,7 @@ e2e_start_display() {
       if [ -e "/tmp/.X11-unix/X$number" ] && xdpyinfo -display ":$number" >/dev/null 2>&1 &&
         [ "$(tr -d ' \n' <"/tmp/.X$number-lock" 2>/dev/null)" = "$pid" ]; then
         E2E_PIDS+=("$pid")
-        export DISPLAY=":$number"
-        e2e_log "Xvfb on $DISPLAY (${width}x${height})"
+        E2E_X_NUMBER=$number
         return 0
       fi
       kill -0 "$pid" 2>/dev/null || break
@@ -49,8 +48,19 @@ e2e_start_display() {
     done
     kill "$pid" 2>/dev/null || true
   done
-  e2e_log "could not start Xvfb"
   return 1
+}
+
+# Starts Xvfb on a free display number unless E2E_USE_DISPLAY=1 and DISPLAY is set.
+e2e_start_display() {
+  local width=${1:-1280} height=${2:-1024}
+  if [ "${E2E_USE_DISPLAY:-0}" = 1 ] && [ -n "${DISPLAY:-}" ]; then return 0; fi
+  if ! e2e_start_x_server Xvfb -screen 0 "${width}x${height}x24" -nolisten tcp; then
+    e2e_log "could not start Xvfb"
+    return 1
+  fi
+  export DISPLAY=":$E2E_X_NUMBER"
+  e2e_log "Xvfb on $DISPLAY (${width}x${height})"
 }
 
 # Points Wine at a prefix of its own (created on first use) and keeps it quiet.

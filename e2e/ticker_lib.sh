@@ -17,7 +17,10 @@ ticker_begin() {
 # its /tickertext/ticker.txt.
 ticker_serve() {
   local root=$1 log=$2
-  python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$root" >"$log" 2>&1 &
+  # Emptied here, not by the server's own redirection, which may come after the wait below has read a
+  # log left by an earlier run.
+  : >"$log"
+  python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$root" >>"$log" 2>&1 &
   E2E_PIDS+=("$!")
   e2e_wait_for 30 grep -q "Serving HTTP on" "$log" || { e2e_log "feed server did not start"; cat "$log" >&2; exit 1; }
   local port

@@ -6,6 +6,8 @@ ZEPHYRIN_PACKAGES=(
   wine wine64 xvfb xauth x11-utils xdotool imagemagick python3 openssl unzip bsdextrautils
   # a Japanese system under Wine (code page 932) for the settings file test
   locales
+  # two monitors for the end-to-end tests: Xephyr's screens as Xinerama heads (e2e/monitors_lib.sh)
+  xserver-xephyr
   clang libclang-rt-dev llvm
   # the game as a web page, and the browsers that show it
   emscripten chromium firefox-esr

@@ -16,6 +16,7 @@ const std::vector<CommandSpec>& AllCommands() {
     AddCertificateCommands(all);
     AddFitCommands(all);
     AddKeyCommands(all);
+    AddMonitorCommands(all);
     return all;
   }();
   return commands;

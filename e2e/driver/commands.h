@@ -28,6 +28,7 @@ void AddPressCommands(std::vector<CommandSpec>& commands);
 void AddCertificateCommands(std::vector<CommandSpec>& commands);
 void AddFitCommands(std::vector<CommandSpec>& commands);
 void AddKeyCommands(std::vector<CommandSpec>& commands);
+void AddMonitorCommands(std::vector<CommandSpec>& commands);
 
 const std::vector<CommandSpec>& AllCommands();
 
