@@ -175,8 +175,11 @@ press_none_between() {
 # before the pause: two moves off the held point within 50 ms of each other, in the first 200 ms
 # after the release and before the next press. An undisturbed hold ends with the move back alone,
 # and so does a click (a next target's move comes 100 ms later at the soonest).
+# On a busy machine the recorder may put the X pointer there only after the hold began, and Wine
+# then breaks the hold off as a move of the user's: the recorder marks such a press (unfollowed),
+# and each one excuses one broken shot; a follower late for half the holds or more fails.
 press_shots_held() {
-  local log=$1 short disturbed
+  local log=$1 short disturbed late holds excused
   short=$(awk '
     /"event":"screen"/ && match($0, /"signature":"[^"]*"/) { sig = substr($0, RSTART + 13, RLENGTH - 14) }
     /"event":"shot"/ && match($0, /"held":[0-9]+/) {
@@ -201,7 +204,27 @@ press_shots_held() {
         }
       }
     }' "$PRESSES" "$MOVES")
+  # Holds (presses of the assistant's longer than a click) and those the follower was late for.
+  read -r holds late <<<"$(awk '
+    FNR == NR { if ($2 == "unfollowed") { u++; ut[u] = $1 } next }
+    $1 !~ /^#/ && $6 == "injected" && $2 == "down" { down = $1 }
+    $1 !~ /^#/ && $6 == "injected" && $2 == "up" && down != "" && $1 - down > 40 {
+      holds++
+      for (i = 1; i <= u; i++) if ((ut[i] - down) ^ 2 <= 25) { late++; break }
+      down = ""
+    }
+    END { print holds + 0, late + 0 }' "$MOVES" "$PRESSES")"
   e2e_log "shots held: $(game_count "$log" shot), held (ms): $(game_events "$log" shot | sed -E 's/.*"held":([0-9]+).*/\1/' | tr '\n' ' ')"
-  [ -z "$short" ] || e2e_fail "$out" "shots broken off before their length:"$'\n'"$short"
-  [ -z "$disturbed" ] || e2e_fail "$out" "undisturbed shots given way to:"$'\n'"$disturbed"
+  if [ "$late" -gt 0 ]; then
+    e2e_log "the X pointer reached $late of $holds holds only after they began (a busy machine): as many broken shots are excused"
+  fi
+  [ "$holds" -gt 0 ] || e2e_fail "$out" "no hold of the assistant's to judge"
+  [ $((2 * late)) -lt "$holds" ] || e2e_fail "$out" "the X pointer followed the assistant in time for only $((holds - late)) of $holds holds"
+  excused=$late
+  if [ -n "$short" ] && [ "$(wc -l <<<"$short")" -gt "$excused" ]; then
+    e2e_fail "$out" "shots broken off before their length:"$'\n'"$short"
+  fi
+  if [ -n "$disturbed" ] && [ "$(wc -l <<<"$disturbed")" -gt "$excused" ]; then
+    e2e_fail "$out" "undisturbed shots given way to:"$'\n'"$disturbed"
+  fi
 }

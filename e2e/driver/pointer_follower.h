@@ -24,6 +24,9 @@ class PointerFollower {
   DWORD Wait(DWORD now) const;
   // Follows the pending move if it is due.
   void FollowIfDue(DWORD now);
+  // A synthetic move is still waiting to be followed: a press now comes before the X pointer got
+  // there (the follower was late: a busy machine), and Wine will break it off as the user's move.
+  bool Behind() const { return pending_.has_value(); }
 
  private:
   // Longer than a synthetic click's press (8 to 15 ms), shorter than the settling before a hold

@@ -107,6 +107,12 @@ std::string DescribeMove(LPARAM where) {
   return std::to_string(UnixMilliseconds()) + " move " + std::to_string(point.x) + " " + std::to_string(point.y);
 }
 
+// A press of the assistant's that came before the X pointer followed its move there.
+std::string DescribeUnfollowed(LPARAM where) {
+  const POINT point = UnpackPoint(where);
+  return std::to_string(UnixMilliseconds()) + " unfollowed " + std::to_string(point.x) + " " + std::to_string(point.y);
+}
+
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -140,8 +146,10 @@ bool RecordPresses(Session& session, const Command& command) {
     while (!stopped && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       if (message.message == kPressMessage) {
         write(DescribePress(message.wParam, message.lParam, title));
-        follower.Button((message.wParam & 1) != 0, std::strcmp(KindOf(message.wParam >> 1), "down") == 0,
-                        GetTickCount());
+        const bool injected = (message.wParam & 1) != 0;
+        const bool down = std::strcmp(KindOf(message.wParam >> 1), "down") == 0;
+        if (injected && down && follower.Behind() && moves) WriteLine(moves.get(), DescribeUnfollowed(message.lParam));
+        follower.Button(injected, down, GetTickCount());
       }
       if (message.message == kMoveMessage) {
         if (moves) WriteLine(moves.get(), DescribeMove(message.lParam));
@@ -188,7 +196,8 @@ void AddPressCommands(std::vector<CommandSpec>& commands) {
            "writes every mouse button down and up on the desktop to FILE, a line each (ms since 1970, down|up, "
            "button, x y, injected|user, the client origin of the window titled TITLE or - -, on-window|elsewhere), "
            "and every synthetic move to MOVESFILE (ms since 1970, move, x y), until STOPFILE exists; the X pointer "
-           "follows the synthetic moves meanwhile, once the mouse is quiet and no button down",
+           "follows the synthetic moves meanwhile, once the mouse is quiet and no button down (a synthetic press "
+           "that came before it did: ms, unfollowed, x y in MOVESFILE)",
            2, 4, RecordPresses},
           {"press-at", "X Y", "a left click at the screen point through SendInput", 2, 2, PressAt},
           {"cursor", "", "the cursor's screen point as the programs see it (GetCursorPos): x y", 0, 0, CursorPosition},
