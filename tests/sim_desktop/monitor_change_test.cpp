@@ -27,7 +27,7 @@ TEST(SimMonitorChange, WindowsLeftOnNoMonitorComeOntoThePrimaryAndEveryWindowIsT
   SimDesktop sim(TwoMonitors());
   struct Case {
     const char* name;
-    SimWindowSpec spec;
+    SimWindowSpec window;
     Rect after;
   };
   const Case cases[] = {
@@ -43,7 +43,7 @@ TEST(SimMonitorChange, WindowsLeftOnNoMonitorComeOntoThePrimaryAndEveryWindowIsT
   std::vector<WindowHandle> windows;
   std::vector<std::string> told;
   for (const Case& c : cases) {
-    const WindowHandle w = sim.windows.Create(c.spec);
+    const WindowHandle w = sim.windows.Create(c.window);
     windows.push_back(w);
     sim.windows.OnMessage(w, [&told, name = c.name](const SimMessage& m) {
       if (m.kind == SimMessage::Kind::DisplayChange) told.push_back(name);
