@@ -99,4 +99,32 @@ check "at the canvas's place before the scroll" fail "is not the game's next rec
 { recorded; echo "3000 down left 400 80 injected 100 50 on-window"; echo "3020 up left 400 80 injected 100 50 on-window"; } >"$PRESSES"
 check "on the strip above the page" fail "is not the game's next received"
 
+# press_shots_held on a shot held 700 ms at 300,300 and a click at 400,100 (the next press 2 s
+# later). After the click the X pointer took the cursor back (a move off the point) just before the
+# move back: no give-way, since a click never gives way. The shot given way to (the move back and the
+# move to the saved point within 50 ms) fails; the move back alone passes.
+source "$(dirname "$0")/game_lib.sh"
+shots_log=$out/shots.log
+{
+  echo '{"t":1,"event":"screen","screen":"board-ready","signature":"............X............"}'
+  echo '{"t":2,"event":"shot","x":300,"y":300,"held":700,"result":"floated"}'
+} >"$shots_log"
+printf '%s\n' "# recording" "1000 down left 300 300 injected 0 0 on-window" "1700 up left 300 300 injected 0 0 on-window" \
+  "3000 down left 400 100 injected 0 0 on-window" "3013 up left 400 100 injected 0 0 on-window" >"$PRESSES"
+# shot_moves AFTER_SHOT: the moves, with AFTER_SHOT's lines after the shot's release.
+shot_moves() {
+  printf '%s\n' "990 move 300 300" "1701 move 300 300" "$@" "2999 move 400 100" "3014 move 640 480" "3020 move 640 480"
+}
+# held NAME EXPECTED(pass|fail) MOVE...: press_shots_held with the moves after the shot's release.
+held() {
+  local name=$1 expected=$2 result=pass
+  shift 2
+  shot_moves "$@" >"$MOVES"
+  ( press_shots_held "$shots_log" ) 2>"$out/$name.err" || result=fail
+  e2e_expect "shots held: $name" "$result" "$expected" "$out"
+  e2e_log "shots held: $name: $expected ($(grep -o 'FAILED: [^;]*' "$out/$name.err" || echo passed))"
+}
+held "moved back alone, a click after the X pointer" pass "1720 move 640 480"
+held "given way to" fail "1720 move 640 480" "1721 move 650 490"
+
 e2e_log "press check test passed"

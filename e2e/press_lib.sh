@@ -173,8 +173,10 @@ press_none_between() {
 # shot held less than 480 or 600 ms was broken off. A hold given way to (the cursor left the held
 # point) ends with the move back and, at once, the move to the point saved when auto-play went on,
 # before the pause: two moves off the held point within 50 ms of each other, in the first 200 ms
-# after the release and before the next press. An undisturbed hold ends with the move back alone,
-# and so does a click (a next target's move comes 100 ms later at the soonest).
+# after the release and before the next press. An undisturbed hold ends with the move back alone (a
+# next target's move comes 100 ms later at the soonest). Clicks are not judged: a click never gives
+# way, and the X pointer, which the recorder cannot follow inside one, may take the cursor back at
+# its release, a move off the point just before the move back.
 # On a busy machine the recorder may put the X pointer there only after the hold began, and Wine
 # then breaks the hold off as a move of the user's: the recorder marks such a press (unfollowed),
 # and each one excuses one broken shot; a follower late for half the holds or more fails.
@@ -190,11 +192,12 @@ press_shots_held() {
   disturbed=$(awk '
     FNR == NR { if ($1 !~ /^#/ && $6 == "injected") {
                   if ($2 == "down") { down = $1; dx = $4; dy = $5; if (n && !next_down[n]) next_down[n] = $1 }
-                  else if ($2 == "up") { n++; up[n] = $1; hx[n] = dx; hy[n] = dy } }
+                  else if ($2 == "up") { n++; dn[n] = down; up[n] = $1; hx[n] = dx; hy[n] = dy } }
                 next }
     $2 == "move" { moves++; mt[moves] = $1; mx[moves] = $3; my[moves] = $4 }
     END {
       for (i = 1; i <= n; i++) {
+        if (up[i] - dn[i] <= 40) continue
         last = ""
         for (m = 1; m <= moves; m++) {
           if (mt[m] < up[i] || mt[m] > up[i] + 200 || (next_down[i] && mt[m] >= next_down[i])) continue
