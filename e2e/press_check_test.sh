@@ -102,7 +102,8 @@ check "on the strip above the page" fail "is not the game's next received"
 # press_shots_held on a shot held 700 ms at 300,300 and a click at 400,100 (the next press 2 s
 # later). After the click the X pointer took the cursor back (a move off the point) just before the
 # move back: no give-way, since a click never gives way. The shot given way to (the move back and the
-# move to the saved point within 50 ms) fails; the move back alone passes.
+# move to the saved point within 50 ms) fails; the move back alone passes, and so does one move back
+# the recorder's hook reported twice.
 source "$(dirname "$0")/game_lib.sh"
 shots_log=$out/shots.log
 {
@@ -125,6 +126,7 @@ held() {
   e2e_log "shots held: $name: $expected ($(grep -o 'FAILED: [^;]*' "$out/$name.err" || echo passed))"
 }
 held "moved back alone, a click after the X pointer" pass "1720 move 640 480"
+held "moved back, the move reported twice" pass "1720 move 640 480" "1721 move 640 480"
 held "given way to" fail "1720 move 640 480" "1721 move 650 490"
 
 e2e_log "press check test passed"

@@ -172,8 +172,8 @@ press_none_between() {
 # pixel between the aimed point and the nearest dark object, which is at least 120 pixels away: a
 # shot held less than 480 or 600 ms was broken off. A hold given way to (the cursor left the held
 # point) ends with the move back and, at once, the move to the point saved when auto-play went on,
-# before the pause: two moves off the held point within 50 ms of each other, in the first 200 ms
-# after the release and before the next press. An undisturbed hold ends with the move back alone (a
+# before the pause: two moves off the held point, to two points, within 50 ms of each other, in the
+# first 200 ms after the release and before the next press (the hook may report one move twice). An undisturbed hold ends with the move back alone (a
 # next target's move comes 100 ms later at the soonest). Clicks are not judged: a click never gives
 # way, and the X pointer, which the recorder cannot follow inside one, may take the cursor back at
 # its release, a move off the point just before the move back.
@@ -202,8 +202,9 @@ press_shots_held() {
         for (m = 1; m <= moves; m++) {
           if (mt[m] < up[i] || mt[m] > up[i] + 200 || (next_down[i] && mt[m] >= next_down[i])) continue
           if ((mx[m] - hx[i]) ^ 2 <= 4 && (my[m] - hy[i]) ^ 2 <= 4) continue
+          if (last != "" && mx[m] == lx && my[m] == ly) continue
           if (last != "" && mt[m] - last <= 50) { print "  the press at " hx[i] "," hy[i] " released at ms " up[i] " was given way to: a move to " mx[m] "," my[m] " at ms " mt[m]; break }
-          last = mt[m]
+          last = mt[m]; lx = mx[m]; ly = my[m]
         }
       }
     }' "$PRESSES" "$MOVES")
