@@ -173,10 +173,11 @@ press_none_between() {
 # shot held less than 480 or 600 ms was broken off. A hold given way to (the cursor left the held
 # point) ends with the move back and, at once, the move to the point saved when auto-play went on,
 # before the pause: two moves off the held point, to two points, within 50 ms of each other, in the
-# first 200 ms after the release and before the next press (the hook may report one move twice). An undisturbed hold ends with the move back alone (a
-# next target's move comes 100 ms later at the soonest). Clicks are not judged: a click never gives
-# way, and the X pointer, which the recorder cannot follow inside one, may take the cursor back at
-# its release, a move off the point just before the move back.
+# first 200 ms after the release and before the next press (the hook may report one move twice).
+# An undisturbed hold ends with the move back alone (a next target's move comes 100 ms later at the
+# soonest). Clicks are not judged: a click never gives way, and the X pointer, which the recorder
+# cannot follow inside one, may take the cursor back at its release, a move off the point just
+# before the move back.
 # On a busy machine the recorder may put the X pointer there only after the hold began, and Wine
 # then breaks the hold off as a move of the user's: the recorder marks such a press (unfollowed),
 # and each one excuses one broken shot; a follower late for half the holds or more fails.
