@@ -7,6 +7,11 @@
 #   monitors_start LAYOUT PREFIX the desktop, Wine in PREFIX (one per layout: a wineserver keeps the
 #                                monitors of the first display it ran on), and a check that Wine sees them;
 #                                e2e_screenshot then takes the whole virtual screen
+#   monitors_game_start LOG X Y SEED  the reference game (700 x 572, its frame at 20, 30) at X, Y
+#   monitors_game_close          closes it
+#   app, game                    zdriver commands on Zephyrin's window, on the game's
+#   expect_next_shot WHAT        waits for one more shot in $log after the game was WHAT
+#   auto_play                    presses Zephyrin's AutoPlay button
 
 # The monitors of LAYOUT, first (the primary) at (0, 0), the second to its right, tops aligned.
 monitors_layout() {
@@ -42,4 +47,25 @@ monitors_start() {
     return 1
   fi
   e2e_log "Wine sees: $(tr '\n' ';' <<<"$reported")"
+}
+
+monitors_game_start() {
+  game_start "$1" --x "$2" --y "$3" --width 700 --height 572 --frame-x 20 --frame-y 30 --seed "$4" --start start \
+    --pace FAST || e2e_fail "$out" "the game's window did not show"
+}
+
+app() { d find-title "$APP_CAPTION" \; "$@"; }
+game() { d find-title "$GAME_TITLE" \; "$@"; }
+shots() { game_count "$log" shot; }
+more_shots_than() { [ "$(shots)" -gt "$1" ]; }
+expect_next_shot() {
+  local count
+  count=$(shots)
+  e2e_wait_for 180 more_shots_than "$count" || e2e_fail "$out" "no shot after the game was $1"
+  e2e_log "$1: shot $((count + 1)) held"
+}
+auto_play() { app click @ 1003 >/dev/null; }
+
+monitors_game_close() {
+  game syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the game did not close"
 }

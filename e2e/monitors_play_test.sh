@@ -19,19 +19,8 @@ mkdir -p "$out"
 rm -f "$out"/*.bmp "$out"/*.png "$out"/*.txt "$out"/game-*.log
 monitors_start 800x600+800x600 "$prefix" || e2e_fail "$out" "no desktop of two monitors"
 
-app() { d find-title "$APP_CAPTION" \; "$@"; }
-game() { d find-title "$GAME_TITLE" \; "$@"; }
-shots() { game_count "$log" shot; }
-more_shots_than() { [ "$(shots)" -gt "$1" ]; }
-expect_next_shot() {
-  local count
-  count=$(shots)
-  e2e_wait_for 180 more_shots_than "$count" || e2e_fail "$out" "no shot after the game was $1"
-  e2e_log "$1: shot $((count + 1)) held"
-}
 play_agains() { game_count "$log" click '"element":"play-again"'; }
 play_agains_at_least() { [ "$(play_agains)" -ge "$1" ]; }
-auto_play() { app click @ 1003 >/dev/null; }
 # Every press of the assistant's from $1 to $2 (ms) at a screen point inside L T R B ($4..$7).
 presses_inside() {
   local from=$1 to=$2 what=$3 left=$4 top=$5 right=$6 bottom=$7 outside
@@ -63,8 +52,7 @@ app place @ 10 10 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move
 # The game on the second monitor: found, locked, played game after game, every press over there.
 log=$out/game-second.log
 played=("$log:20:30")
-game_start "$log" --x 860 --y 15 --width 700 --height 572 --frame-x 20 --frame-y 30 --seed 5 --start start \
-  --pace FAST || e2e_fail "$out" "the game's window did not show"
+monitors_game_start "$log" 860 15 5
 expect_on_monitor "the game" "$(game | tail -1)" "${second[@]}"
 expect_status message "Monitoring game..." 90
 e2e_screenshot "$out/second-monitoring.png"
@@ -88,7 +76,7 @@ presses_inside "$from" "$(press_now)" "after the move back" "${second[@]}"
 e2e_screenshot "$out/moved-second.png"
 auto_play
 expect_status message "Monitoring game..." 60
-game syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the game did not close"
+monitors_game_close
 expect_status message "Game Not Found" 60
 
 # A game that opens across the seam, half on each monitor. A new game window after a closed one
@@ -96,8 +84,7 @@ expect_status message "Game Not Found" 60
 # by which time the game is locked for good.
 log=$out/game-seam.log
 played+=("$log:20:30")
-game_start "$log" --x 450 --y 15 --width 700 --height 572 --frame-x 20 --frame-y 30 --seed 9 --start start \
-  --pace FAST || e2e_fail "$out" "the game's window did not show"
+monitors_game_start "$log" 450 15 9
 e2e_wait_for 60 game_has "$log" key '"vk":48' || e2e_fail "$out" "no zoom chord for the game across the seam"
 expect_status message "Monitoring game..." 90
 e2e_screenshot "$out/seam-monitoring.png"
@@ -113,7 +100,7 @@ e2e_log "across the seam, presses by monitor:" \
     sort | uniq -c | tr '\n' ' ')"
 auto_play
 expect_status message "Monitoring game..." 60
-game syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the game did not close"
+monitors_game_close
 press_record_stop
 press_check "${played[@]}"
 

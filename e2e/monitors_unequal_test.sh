@@ -19,17 +19,6 @@ layout=1024x768+640x480
 monitors_start "$layout" "$prefix" || e2e_fail "$out" "no desktop of two monitors"
 monitors_layout "$layout" >"$out/monitors.txt"
 
-app() { d find-title "$APP_CAPTION" \; "$@"; }
-game() { d find-title "$GAME_TITLE" \; "$@"; }
-shots() { game_count "$log" shot; }
-more_shots_than() { [ "$(shots)" -gt "$1" ]; }
-expect_next_shot() {
-  local count
-  count=$(shots)
-  e2e_wait_for 180 more_shots_than "$count" || e2e_fail "$out" "no shot after the game was $1"
-  e2e_log "$1: shot $((count + 1)) held"
-}
-auto_play() { app click @ 1003 >/dev/null; }
 # Show Hint is disabled while auto-play runs.
 auto_play_on() { app item-state @ 1004 | tail -1 | grep -q '^enabled=0'; }
 # The message field's text among those the program writes.
@@ -90,8 +79,7 @@ app place @ 10 10 \; wait-stable @ 30 >/dev/null || e2e_fail "$out" "cannot move
 # of the board, the PLAY, Play Again and round-end buttons lie there.
 log=$out/game-dragged.log
 played=("$log:20:30")
-game_start "$log" --x 300 --y 100 --width 700 --height 572 --frame-x 20 --frame-y 30 --seed 4 --start start \
-  --pace FAST || e2e_fail "$out" "the game's window did not show"
+monitors_game_start "$log" 300 100 4
 expect_status message "Monitoring game..." 90
 auto_play
 e2e_wait_for 90 game_has "$log" click '"element":"start"' || e2e_fail "$out" "PLAY was not clicked"
@@ -116,21 +104,20 @@ dragged_status=$(printf '"%s" ' "${statuses[@]}")
 e2e_screenshot "$out/dragged-back.png"
 auto_play
 expect_status message "Monitoring game..." 60
-game syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the game did not close"
+monitors_game_close
 expect_status message "Game Not Found" 60
 
 # A game that opens partly over that part, its start screen's PLAY button there.
 log=$out/game-opened.log
 played+=("$log:20:30")
-game_start "$log" --x 960 --y 100 --width 700 --height 572 --frame-x 20 --frame-y 30 --seed 6 --start start \
-  --pace FAST || e2e_fail "$out" "the game's window did not show"
+monitors_game_start "$log" 960 100 6
 e2e_wait_for 60 game_has "$log" key '"vk":48' || e2e_fail "$out" "no zoom chord for the game"
 auto_play
 watch_off_monitors "with the game opened partly off the monitors" 20
 opened_status=$WATCHED_LAST
 expect_not_played "opened at 960,100"
 e2e_screenshot "$out/opened-off.png"
-game syscommand @ close \; wait-gone @ 30 >/dev/null || e2e_fail "$out" "the game did not close"
+monitors_game_close
 
 press_record_stop
 expect_no_press_off_monitors "in the whole run"
