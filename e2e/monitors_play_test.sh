@@ -32,10 +32,11 @@ presses_inside() {
 }
 # The window's outer rectangle lies whole on the monitor L T R B.
 expect_on_monitor() {
-  local what=$1 window=$2 left=$3 top=$4 right=$5 bottom=$6 l t r b
-  read -r l t r b <<<"$(d rect "$window" | tail -1)"
+  local what=$1 window=$2 left=$3 top=$4 right=$5 bottom=$6 rect l t r b
+  rect=$(d rect "$window" 2>&1 | tail -1)
+  read -r l t r b <<<"$rect"
   [ "$l" -ge "$left" ] && [ "$t" -ge "$top" ] && [ "$r" -le "$right" ] && [ "$b" -le "$bottom" ] ||
-    e2e_fail "$out" "$what at $l,$t-$r,$b, not whole on the monitor $left,$top-$right,$bottom"
+    e2e_fail "$out" "$what at $l,$t-$r,$b, not whole on the monitor $left,$top-$right,$bottom (window '$window', zdriver: $rect)"
   e2e_log "$what at $l,$t-$r,$b"
 }
 read -r -a first <<<"$(monitors_layout 800x600+800x600 | sed -n 1p)"
